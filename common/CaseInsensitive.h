@@ -7,7 +7,9 @@
 
 namespace zum {
 
-constexpr char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+constexpr char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 // <0, 0, >0 like strcmp, on ASCII-lowered bytes (unsigned order).
@@ -28,5 +30,9 @@ struct CaseInsensitiveEqual {
 template <typename V>
 using CaseInsensitiveMap =
     std::unordered_map<std::string, V, CaseInsensitiveHash, CaseInsensitiveEqual>;
+// Keys that point into text owned elsewhere.
+template <typename V>
+using CaseInsensitiveViewMap =
+    std::unordered_map<std::string_view, V, CaseInsensitiveHash, CaseInsensitiveEqual>;
 
 }  // namespace zum

@@ -10,7 +10,9 @@ namespace zum {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr bool isSeparator(char c) { return c == '\\' || c == '/'; }
+constexpr bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 // The entry of `dir` that matches `component` without regard to case: the exact spelling
 // when it exists, otherwise the first match in name order, so the choice is stable.
@@ -71,7 +73,8 @@ std::string folderPart(std::string_view name) {
     const auto last = name.find_last_of("\\/:");
     if (last == std::string_view::npos) return {};
     std::size_t len = last + 1;
-    if (isSeparator(name[last]) && last > 0 && name[last - 1] != ':' && !isSeparator(name[last - 1])) {
+    if (isSeparator(name[last]) && last > 0 && name[last - 1] != ':' &&
+        !isSeparator(name[last - 1])) {
         len = last;
     }
     return std::string(name.substr(0, len));

@@ -1,5 +1,7 @@
 #include "IniImage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "AtomicFile.h"
@@ -27,7 +29,8 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
     if (i < text.size() && text[i] == '$') {
         hex = true;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         hex = true;
         i += 2;
     }
@@ -51,88 +54,185 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
         if (magnitude > limit) return std::nullopt;
     }
     if (hex) {
-        // A hexadecimal value names the 32-bit pattern, as the stored files expect ($FFFFFFFF = -1).
+        // A hexadecimal value names the 32-bit pattern, as the stored files expect ($FFFFFFFF =
+        // -1).
         auto value = static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
         return negative ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(value)) : value;
     }
-    const auto signedValue = negative ? -static_cast<std::int64_t>(magnitude)
-                                      : static_cast<std::int64_t>(magnitude);
+    const auto signedValue =
+        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
     return static_cast<std::int32_t>(signedValue);
+}
+
+std::uint64_t IniImage::keyHash(std::uint32_t section, std::string_view key) {
+    std::uint64_t h = CaseInsensitiveHash{}(key) ^ (std::uint64_t{section} * 0x9E3779B97F4A7C15ull);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return h;
+}
+
+std::size_t IniImage::probe(std::uint32_t section, std::string_view key, std::uint64_t hash,
+                            bool& found) const {
+    const std::size_t mask = keySlots_.size() - 1;
+    std::size_t insertAt = SIZE_MAX;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const KeySlot& slot = keySlots_[i];
+        if (slot.line == kEmptySlot) {
+            found = false;
+            return insertAt != SIZE_MAX ? insertAt : i;
+        }
+        if (slot.line == kDeletedSlot) {
+            if (insertAt == SIZE_MAX) insertAt = i;
+            continue;
+        }
+        if (slot.hash == hash && slot.section == section) {
+            const Line& line = lines_[slot.line];
+            if (equalsIgnoreCase(view(line, line.key), key)) {
+                found = true;
+                return i;
+            }
+        }
+    }
+}
+
+void IniImage::growKeyIndex(std::size_t minimumKeys) {
+    std::size_t capacity = 16;
+    while (capacity < minimumKeys * 2) capacity *= 2;
+    if (capacity <= keySlots_.size() && keySlotsUsed_ * 4 < keySlots_.size() * 3) return;
+    std::vector<KeySlot> old = std::move(keySlots_);
+    keySlots_.assign(std::max(capacity, old.size()), KeySlot{});
+    keySlotsUsed_ = 0;
+    const std::size_t mask = keySlots_.size() - 1;
+    for (const KeySlot& slot : old) {
+        if (slot.line >= kDeletedSlot) continue;
+        std::size_t i = slot.hash & mask;
+        while (keySlots_[i].line != kEmptySlot) i = (i + 1) & mask;
+        keySlots_[i] = slot;
+        ++keySlotsUsed_;
+    }
+}
+
+void IniImage::indexKey(std::uint32_t section, std::string_view key, std::uint32_t line) {
+    if ((keySlotsUsed_ + 1) * 4 >= keySlots_.size() * 3) growKeyIndex(keySlotsUsed_ + 1);
+    const std::uint64_t hash = keyHash(section, key);
+    bool found = false;
+    const std::size_t i = probe(section, key, hash, found);
+    if (!found && keySlots_[i].line == kEmptySlot) ++keySlotsUsed_;
+    keySlots_[i] = KeySlot{hash, section, line};  // the later of two keys counts
+}
+
+void IniImage::unindexKey(std::uint32_t section, std::string_view key) {
+    if (keySlots_.empty()) return;
+    bool found = false;
+    const std::size_t i = probe(section, key, keyHash(section, key), found);
+    if (found) keySlots_[i].line = kDeletedSlot;
 }
 
 IniImage IniImage::load(const std::filesystem::path& fileName) {
     std::string bytes;
     if (!readWholeFile(resolveFileName(fileName.string()), bytes)) return {};
-    return parse(bytes);
+    return parseOwned(std::move(bytes));
 }
 
-void IniImage::addLine(Section& section, std::string_view text) {
+void IniImage::addLine(std::uint32_t section, std::uint32_t chunk, std::string_view text) {
+    const char* base = chunks_[chunk].data();
+    const auto spanOf = [base](std::string_view part) {
+        return Span{static_cast<std::uint32_t>(part.data() - base),
+                    static_cast<std::uint32_t>(part.size())};
+    };
     Line line;
-    line.text = std::string(text);
+    line.chunk = chunk;
+    line.text = spanOf(text);
     if (const auto eq = text.find('='); eq != std::string_view::npos) {
+        const std::string_view key = trimLine(text.substr(0, eq));
         line.hasKey = true;
-        line.key = std::string(trimLine(text.substr(0, eq)));
-        line.value = std::string(trimLine(text.substr(eq + 1)));
-        section.keys.insert_or_assign(line.key, section.lines.size());
+        line.key = spanOf(key);
+        line.value = spanOf(trimLine(text.substr(eq + 1)));
     }
-    section.lines.push_back(std::move(line));
+    const auto id = static_cast<std::uint32_t>(lines_.size());
+    lines_.push_back(line);
+    sections_[section].lines.push_back(id);
+    if (line.hasKey) indexKey(section, view(line, line.key), id);
 }
 
 IniImage IniImage::parse(std::string_view bytes) {
+    return parseOwned(std::string(bytes));
+}
+
+IniImage IniImage::parseOwned(std::string bytes) {
     IniImage image;
-    Section* current = nullptr;
+    // Offsets are 32-bit: a larger file is read up to its first 4 GiB.
+    if (bytes.size() > 0xFFFFFFFFu) bytes.resize(0xFFFFFFFFu);
+    image.chunks_.push_back(std::move(bytes));
+    const std::string_view all(image.chunks_.front());
+    const std::size_t size = all.size();
+    std::size_t newlines = 0;
+    for (const char c : all) newlines += (c == '\n');
+    image.growKeyIndex(newlines + 1);
+    image.lines_.reserve(newlines + 1);
+
+    std::optional<std::uint32_t> current;
     std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = bytes.size();
-        const std::string_view line = trimLine(bytes.substr(pos, end - pos));
+    while (pos < size) {
+        std::size_t end = pos;
+        while (end < size && all[end] != '\r' && all[end] != '\n') ++end;
+        const std::string_view line = trimLine(all.substr(pos, end - pos));
         // CR, LF and CRLF each end a line.
         pos = end + 1;
-        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
+        if (end < size && all[end] == '\r' && pos < size && all[pos] == '\n') ++pos;
 
         if (line.empty() || line.front() == ';') continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             const std::string_view name = trimLine(line.substr(1, line.size() - 2));
-            // A later section of the same name replaces the earlier one.
             if (auto it = image.sectionIndex_.find(name); it != image.sectionIndex_.end()) {
+                // A later section of the same name replaces the earlier one.
                 Section& old = image.sections_[it->second];
+                for (const std::uint32_t id : old.lines) {
+                    const Line& l = image.lines_[id];
+                    if (l.hasKey) image.unindexKey(it->second, image.view(l, l.key));
+                }
                 old.name = std::string(name);
                 old.lines.clear();
-                old.keys.clear();
-                current = &old;
+                current = it->second;
             } else {
-                image.sectionIndex_.emplace(std::string(name), image.sections_.size());
-                image.sections_.push_back(Section{std::string(name), {}, {}});
-                current = &image.sections_.back();
+                current = static_cast<std::uint32_t>(image.sections_.size());
+                image.sectionIndex_.emplace(std::string(name), *current);
+                image.sections_.push_back(Section{std::string(name), {}});
             }
             continue;
         }
-        if (current) addLine(*current, line);
+        if (current) image.addLine(*current, 0, line);
     }
     return image;
 }
 
-const IniImage::Section* IniImage::findSection(std::string_view name) const {
+std::optional<std::uint32_t> IniImage::findSection(std::string_view name) const {
     const auto it = sectionIndex_.find(name);
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+    if (it == sectionIndex_.end()) return std::nullopt;
+    return it->second;
 }
 
-const std::string* IniImage::find(std::string_view section, std::string_view key) const {
-    const Section* s = findSection(section);
-    if (!s) return nullptr;
-    const auto it = s->keys.find(key);
-    return it == s->keys.end() ? nullptr : &s->lines[it->second].value;
+std::optional<std::string_view> IniImage::find(std::string_view section,
+                                               std::string_view key) const {
+    const auto s = findSection(section);
+    if (!s) return std::nullopt;
+    if (keySlots_.empty()) return std::nullopt;
+    bool found = false;
+    const std::size_t i = probe(*s, key, keyHash(*s, key), found);
+    if (!found) return std::nullopt;
+    const Line& line = lines_[keySlots_[i].line];
+    return view(line, line.value);
 }
 
 std::string IniImage::readString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const {
-    const std::string* v = find(section, key);
-    return v ? *v : std::string(defaultValue);
+    return std::string(find(section, key).value_or(defaultValue));
 }
 
 std::int32_t IniImage::readInteger(std::string_view section, std::string_view key,
                                    std::int32_t defaultValue) const {
-    const std::string* v = find(section, key);
+    const auto v = find(section, key);
     if (!v) return defaultValue;
     return parseInteger(*v).value_or(defaultValue);
 }
@@ -141,26 +241,37 @@ bool IniImage::readBool(std::string_view section, std::string_view key, bool def
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-IniImage::Section& IniImage::sectionForWrite(std::string_view name) {
-    if (auto it = sectionIndex_.find(name); it != sectionIndex_.end()) return sections_[it->second];
-    sectionIndex_.emplace(std::string(name), sections_.size());
-    sections_.push_back(Section{std::string(name), {}, {}});
-    return sections_.back();
+std::uint32_t IniImage::sectionForWrite(std::string_view name) {
+    if (const auto s = findSection(name)) return *s;
+    const auto index = static_cast<std::uint32_t>(sections_.size());
+    sectionIndex_.emplace(std::string(name), index);
+    sections_.push_back(Section{std::string(name), {}});
+    return index;
 }
 
 void IniImage::writeString(std::string_view section, std::string_view key, std::string_view value) {
-    Section& s = sectionForWrite(section);
-    std::string text = std::string(key) + "=" + std::string(value);
-    if (auto it = s.keys.find(key); it != s.keys.end()) {
-        Line& line = s.lines[it->second];
-        line.text = std::move(text);
-        line.key = std::string(key);
-        line.value = std::string(value);
-        return;
+    const std::uint32_t s = sectionForWrite(section);
+    const auto chunk = static_cast<std::uint32_t>(chunks_.size());
+    chunks_.push_back(std::string(key) + "=" + std::string(value));
+    Line line;
+    line.chunk = chunk;
+    line.text = Span{0, static_cast<std::uint32_t>(chunks_.back().size())};
+    line.key = Span{0, static_cast<std::uint32_t>(key.size())};
+    line.value =
+        Span{static_cast<std::uint32_t>(key.size() + 1), static_cast<std::uint32_t>(value.size())};
+    line.hasKey = true;
+    if (!keySlots_.empty()) {
+        bool found = false;
+        const std::size_t i = probe(s, key, keyHash(s, key), found);
+        if (found) {
+            lines_[keySlots_[i].line] = line;  // in place, under the writer's spelling
+            return;
+        }
     }
-    Line line{std::move(text), std::string(key), std::string(value), true};
-    s.keys.emplace(std::string(key), s.lines.size());
-    s.lines.push_back(std::move(line));
+    const auto id = static_cast<std::uint32_t>(lines_.size());
+    lines_.push_back(line);
+    sections_[s].lines.push_back(id);
+    indexKey(s, view(line, line.key), id);
 }
 
 void IniImage::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -171,7 +282,9 @@ void IniImage::writeBool(std::string_view section, std::string_view key, bool va
     writeString(section, key, value ? "1" : "0");
 }
 
-bool IniImage::hasSection(std::string_view section) const { return findSection(section) != nullptr; }
+bool IniImage::hasSection(std::string_view section) const {
+    return findSection(section).has_value();
+}
 
 std::vector<std::string> IniImage::sectionNames() const {
     std::vector<std::string> names;
@@ -186,8 +299,8 @@ std::string IniImage::serialize() const {
         out += '[';
         out += s.name;
         out += "]\r\n";
-        for (const Line& line : s.lines) {
-            out += line.text;
+        for (const std::uint32_t id : s.lines) {
+            out += view(lines_[id], lines_[id].text);
             out += "\r\n";
         }
         out += "\r\n";

@@ -2,6 +2,7 @@
 // An INI file held in memory, with the suite's INI rules: trimmed lines, names without
 // regard to case, the later of two sections or keys wins, CRLF on save.
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ std::optional<std::int32_t> parseInteger(std::string_view text);
 std::string_view trimLine(std::string_view text);
 
 class IniImage {
-public:
+  public:
     IniImage() = default;
 
     // A file that is missing or cannot be read loads as an empty image.
@@ -34,8 +35,8 @@ public:
     std::int32_t readInteger(std::string_view section, std::string_view key,
                              std::int32_t defaultValue) const;
     bool readBool(std::string_view section, std::string_view key, bool defaultValue) const;
-    // The value of a key without a copy; nullptr when absent. Valid until the next write.
-    const std::string* find(std::string_view section, std::string_view key) const;
+    // The value of a key without a copy; empty when absent. Valid until the next write.
+    std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
 
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
@@ -50,25 +51,57 @@ public:
     // Raises "Cannot create file %s" when the file cannot be written.
     void save(const std::filesystem::path& fileName) const;
 
-private:
+  private:
+    // Lines point into text chunks by offset: chunk 0 is the loaded file, each write adds a
+    // chunk. Loading a large menu then costs one copy of the file, not a string per line.
+    struct Span {
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+    };
     struct Line {
-        std::string text;   // the trimmed line as it is saved
-        std::string key;    // empty with hasKey false for a line without "="
-        std::string value;
+        std::uint32_t chunk = 0;
+        Span text;  // the trimmed line as it is saved
+        Span key;   // key and value: only for a line with "="
+        Span value;
         bool hasKey = false;
     };
     struct Section {
         std::string name;
-        std::vector<Line> lines;
-        CaseInsensitiveMap<std::size_t> keys;  // key -> index of its (latest) line
+        std::vector<std::uint32_t> lines;  // indices into lines_, in file order
     };
+    // One open-addressing index for the keys of every section, sized once for the whole
+    // file: a menu of 10,000 items has 100,000 keys, and node-based maps spend the load
+    // time in cache misses. Slots hold indices, not pointers, so copies stay valid.
+    struct KeySlot {
+        std::uint64_t hash = 0;
+        std::uint32_t section = 0;
+        std::uint32_t line = kEmptySlot;  // index into lines_
+    };
+    static constexpr std::uint32_t kEmptySlot = 0xFFFFFFFFu;
+    static constexpr std::uint32_t kDeletedSlot = 0xFFFFFFFEu;
 
-    const Section* findSection(std::string_view name) const;
-    Section& sectionForWrite(std::string_view name);
-    static void addLine(Section& section, std::string_view text);
+    static std::uint64_t keyHash(std::uint32_t section, std::string_view key);
+    // The slot holding the key, or the slot where it would be inserted (`found` false).
+    std::size_t probe(std::uint32_t section, std::string_view key, std::uint64_t hash,
+                      bool& found) const;
+    void indexKey(std::uint32_t section, std::string_view key, std::uint32_t line);
+    void unindexKey(std::uint32_t section, std::string_view key);
+    void growKeyIndex(std::size_t minimumKeys);
 
+    std::string_view view(const Line& line, Span span) const {
+        return std::string_view(chunks_[line.chunk]).substr(span.offset, span.length);
+    }
+    static IniImage parseOwned(std::string bytes);
+    std::optional<std::uint32_t> findSection(std::string_view name) const;
+    std::uint32_t sectionForWrite(std::string_view name);
+    void addLine(std::uint32_t section, std::uint32_t chunk, std::string_view text);
+
+    std::vector<Line> lines_;         // every line of every section, sized once on load
+    std::deque<std::string> chunks_;  // a deque: adding a chunk never moves the others
     std::vector<Section> sections_;
-    CaseInsensitiveMap<std::size_t> sectionIndex_;
+    CaseInsensitiveMap<std::uint32_t> sectionIndex_;
+    std::vector<KeySlot> keySlots_;
+    std::size_t keySlotsUsed_ = 0;  // live and deleted slots
 };
 
 }  // namespace zum

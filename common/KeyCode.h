@@ -34,8 +34,8 @@ inline constexpr KeyCode Snapshot = 44;
 inline constexpr KeyCode Insert = 45;
 inline constexpr KeyCode Delete = 46;
 inline constexpr KeyCode Help = 47;
-inline constexpr KeyCode Digit0 = 48;  // '0'..'9' are 48..57
-inline constexpr KeyCode LetterA = 65; // 'A'..'Z' are 65..90
+inline constexpr KeyCode Digit0 = 48;   // '0'..'9' are 48..57
+inline constexpr KeyCode LetterA = 65;  // 'A'..'Z' are 65..90
 inline constexpr KeyCode LWin = 91;
 inline constexpr KeyCode RWin = 92;
 inline constexpr KeyCode Apps = 93;
@@ -71,10 +71,18 @@ inline constexpr KeyCode Oem6 = 221;       // ]}
 inline constexpr KeyCode Oem7 = 222;       // '"
 inline constexpr KeyCode Oem102 = 226;     // <> on 102-key keyboards
 
-constexpr KeyCode digit(int d) { return Digit0 + d; }
-constexpr KeyCode letter(char upper) { return upper; }
-constexpr KeyCode numpad(int d) { return Numpad0 + d; }
-constexpr KeyCode function(int n) { return F1 + n - 1; }
+constexpr KeyCode digit(int d) {
+    return Digit0 + d;
+}
+constexpr KeyCode letter(char upper) {
+    return upper;
+}
+constexpr KeyCode numpad(int d) {
+    return Numpad0 + d;
+}
+constexpr KeyCode function(int n) {
+    return F1 + n - 1;
+}
 }  // namespace vk
 
 }  // namespace zum

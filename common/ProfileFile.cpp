@@ -19,7 +19,8 @@ std::vector<std::string> splitLines(std::string_view bytes) {
         if (end == std::string_view::npos) end = bytes.size();
         lines.emplace_back(bytes.substr(pos, end - pos));
         pos = end + 1;
-        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
+        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n')
+            ++pos;
     }
     return lines;
 }
@@ -53,11 +54,13 @@ std::int32_t ProfileFile::readInteger(std::string_view section, std::string_view
     return IniImage::load(fileName_).readInteger(section, key, defaultValue);
 }
 
-bool ProfileFile::readBool(std::string_view section, std::string_view key, bool defaultValue) const {
+bool ProfileFile::readBool(std::string_view section, std::string_view key,
+                           bool defaultValue) const {
     return IniImage::load(fileName_).readBool(section, key, defaultValue);
 }
 
-void ProfileFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+void ProfileFile::writeString(std::string_view section, std::string_view key,
+                              std::string_view value) {
     const auto path = resolveFileName(fileName_);
     std::string bytes;
     readWholeFile(path, bytes);

@@ -11,7 +11,7 @@
 namespace zum {
 
 class ProfileFile {
-public:
+  public:
     explicit ProfileFile(std::string fileName);
 
     std::string readString(std::string_view section, std::string_view key,
@@ -27,7 +27,7 @@ public:
 
     const std::string& fileName() const { return fileName_; }
 
-private:
+  private:
     std::string fileName_;
 };
 

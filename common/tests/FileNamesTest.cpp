@@ -1,0 +1,68 @@
+#include "FileNames.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+
+namespace {
+
+TEST(FileNamesTest, ComponentsMatchWithoutRegardToCase) {
+    TempFolder dir;
+    dir.write("Themes/Arcade/Dark/resolution.txt", "640");
+    const struct {
+        const char* name;
+        const char* expected;  // relative to the folder
+    } cases[] = {
+        {"themes\\ARCADE\\dark\\Resolution.TXT", "Themes/Arcade/Dark/resolution.txt"},
+        {"Themes/Arcade/Dark/resolution.txt", "Themes/Arcade/Dark/resolution.txt"},
+        {"themes\\arcade\\NewFile.ini",
+         "Themes/Arcade/NewFile.ini"},  // new file: writer's spelling
+        {"themes\\Missing\\Sub\\x.bmp", "Themes/Missing/Sub/x.bmp"},
+        {"THEMES\\\\Arcade\\", "Themes/Arcade"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string expected = c.expected;
+        EXPECT_EQ(zum::resolveFileName(c.name, dir.path),
+                  expected.empty() ? dir.path : dir.path / expected);
+    }
+}
+
+TEST(FileNamesTest, AbsoluteNamesStartAtTheRoot) {
+    TempFolder dir;
+    dir.write("Emu/Emu.bin", "");
+    std::string stored = dir.path.string() + "/emu/EMU.BIN";
+    for (char& c : stored) {
+        if (c == '/') c = '\\';
+    }
+    EXPECT_EQ(zum::resolveFileName(stored, "/nonexistent"), dir.path / "Emu" / "Emu.bin");
+}
+
+TEST(FileNamesTest, FolderAndFileNameParts) {
+    const struct {
+        const char* name;
+        const char* folder;
+        const char* file;
+    } cases[] = {
+        {"C:\\Emu\\emu.exe", "C:\\Emu", "emu.exe"},
+        {"C:\\emu.exe", "C:\\", "emu.exe"},  // the root keeps its separator
+        {"C:emu.exe", "C:", "emu.exe"},
+        {"\\\\server\\emu.exe", "\\\\server", "emu.exe"},
+        {"\\emu.exe", "\\", "emu.exe"},
+        {"/usr/bin/mpv", "/usr/bin", "mpv"},
+        {"/mpv", "/", "mpv"},
+        {"Emu\\Sub\\", "Emu\\Sub", ""},
+        {"a\\\\b.exe", "a\\\\", "b.exe"},  // a doubled separator is kept
+        {"emu.exe", "", "emu.exe"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(zum::folderPart(c.name), c.folder);
+        EXPECT_EQ(zum::fileNamePart(c.name), c.file);
+    }
+    EXPECT_EQ(zum::nativeSeparators("Roms\\Snes\\a b.sfc"), "Roms/Snes/a b.sfc");
+}
+
+}  // namespace
