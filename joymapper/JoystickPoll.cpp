@@ -1,0 +1,44 @@
+#include "JoystickPoll.h"
+
+#include <utility>
+
+namespace zum {
+
+JoystickPoll::JoystickPoll(const JoystickMapping& mapping, JoystickReader& reader, EmitKey emitKey)
+    : mapping_(mapping), reader_(reader), emitKey_(std::move(emitKey)) {}
+
+void JoystickPoll::emitter(bool active, bool newPress, bool& sent, KeyCode key) {
+    if (newPress || (active && !sent)) {
+        if (emitKey_) emitKey_(key);
+    }
+    sent = active;
+}
+
+void JoystickPoll::Timer1Timer() {
+    if (inTick_) return;
+    inTick_ = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{inTick_};
+
+    const JoystickReading r = reader_.read();
+    const JoystickState& s = r.state;
+
+    emitter(s.x < kLowBound, false, flags_.left, mapping_.LeftKey);
+    emitter(s.x > kHighBound, false, flags_.right, mapping_.RightKey);
+    emitter(s.y < kLowBound, false, flags_.up, mapping_.UpKey);
+    emitter(s.y > kHighBound, false, flags_.down, mapping_.DownKey);
+
+    for (int n = 1; n <= kJoystickButtons; ++n) {
+        const bool newPress = (r.pressedSinceLastRead >> (n - 1)) & 1u;
+        emitter(s.pressed(n), newPress, flags_.button[n - 1], mapping_.Button[n - 1]);
+    }
+
+    // The combination is an exact match of the state, without regard to presses between
+    // two ticks.
+    if (mapping_.QuitSequenceEnabled)
+        emitter(s.buttons == mapping_.quitButtonMask(), false, flags_.quit, mapping_.QuitKey);
+}
+
+}  // namespace zum

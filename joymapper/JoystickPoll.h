@@ -1,0 +1,46 @@
+#pragma once
+// The poll tick: one joystick reading turned into one key per new stick deflection, per new
+// button press and per new forming of the quit combination.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "JoystickMapping.h"
+#include "JoystickReader.h"
+
+namespace zum {
+
+// Stick bounds: a position between them (both included) is neutral on that axis.
+inline constexpr std::uint32_t kLowBound = 500;
+inline constexpr std::uint32_t kHighBound = 65000;
+
+struct SentFlags {
+    bool left = false, right = false, up = false, down = false;
+    std::array<bool, kJoystickButtons> button{};
+    bool quit = false;
+};
+
+class JoystickPoll {
+  public:
+    using EmitKey = std::function<void(KeyCode)>;
+
+    JoystickPoll(const JoystickMapping& mapping, JoystickReader& reader, EmitKey emitKey);
+
+    // One tick. A tick that starts while another one is still sending (the sender lets
+    // the program handle its events, and the timer is one of them) does nothing.
+    void Timer1Timer();
+
+    const SentFlags& sentFlags() const { return flags_; }
+    bool inTick() const { return inTick_; }
+
+  private:
+    void emitter(bool active, bool newPress, bool& sent, KeyCode key);
+
+    JoystickMapping mapping_;
+    JoystickReader& reader_;
+    EmitKey emitKey_;
+    SentFlags flags_;
+    bool inTick_ = false;
+};
+
+}  // namespace zum

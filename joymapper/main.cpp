@@ -1,0 +1,5 @@
+#include "zumjoy_program.h"
+
+int main(int argc, char** argv) {
+    return zum::runZumJoy(argc, argv);
+}
