@@ -1,0 +1,74 @@
+#include "LaunchProgram.h"
+
+#include "CommandLine.h"
+#include "Error.h"
+#include "FileNames.h"
+
+namespace zum {
+
+namespace fs = std::filesystem;
+
+LaunchSettings readLaunchSettings(const IniImage& menu, std::string_view menuName, int itemNumber) {
+    const std::string item = "item" + std::to_string(itemNumber);
+    LaunchSettings s;
+    s.path = menu.readString(menuName, item + "path", "");
+    s.exe = menu.readString(menuName, item + "exe", "");
+    s.params = menu.readString(menuName, item + "params", "");
+    s.paramsOrder = menu.readBool(menuName, item + "paramsorder", false);
+    s.useQuote = menu.readBool(menuName, item + "usequote", false);
+    s.wait = menu.readBool(menuName, item + "wait", true);
+    return s;
+}
+
+fs::path resolveStoredName(std::string_view name, const fs::path& frontEndFolder) {
+    return resolveFileName(name, frontEndFolder);
+}
+
+bool isExistingFile(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    return !ec && fs::exists(status) && !fs::is_directory(status);
+}
+
+fs::path programFolder(const fs::path& resolvedExe) {
+    return resolvedExe.parent_path();
+}
+
+bool LaunchProgram(std::string_view exeName, std::string_view params, int showMode, int waitMode,
+                   ProcessLauncher& launcher, const fs::path& frontEndFolder) {
+    const fs::path exe = resolveStoredName(exeName, frontEndFolder);
+    if (exeName.empty() || !isExistingFile(exe)) {
+        throw Error(formatMessage("Unable to find application %s", fileNamePart(exeName)));
+    }
+    std::string line = exe.string();
+    line += ' ';
+    line += params;
+
+    // The line starts with the resolved program, so its prefixes are tested as they stand.
+    const CommandLine parsed = parseCommandLine(line, [&](const std::string& name) {
+        return isExistingFile(frontEndFolder / fs::path(name));
+    });
+    ProcessStart request;
+    request.program = (frontEndFolder / fs::path(parsed.program)).string();
+    request.argv.reserve(parsed.arguments.size() + 1);
+    request.argv.push_back(parsed.program);
+    request.argv.insert(request.argv.end(), parsed.arguments.begin(), parsed.arguments.end());
+    request.workingDirectory = programFolder(exe);
+    request.showMode = showMode;
+    request.wait = waitMode == 1;
+    launcher.start(request);
+    return true;
+}
+
+bool runLauncherItem(const LaunchSettings& settings, const fs::path& frontEndFolder,
+                     ProcessLauncher& launcher, RepaintTimer& timer) {
+    if (settings.exe.empty() || !isExistingFile(resolveStoredName(settings.exe, frontEndFolder))) {
+        return false;
+    }
+    RepaintPause pause(timer);
+    LaunchProgram(settings.exe, settings.params, kShowWindow, settings.wait ? 1 : 0, launcher,
+                  frontEndFolder);
+    return true;
+}
+
+}  // namespace zum

@@ -1,0 +1,113 @@
+// ProcessLauncher over posix_spawn: an argv and never a shell, so no character of a command
+// line can change what is run.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <thread>
+
+#include "Error.h"
+#include "ProcessLauncher.h"
+
+extern char** environ;
+
+namespace zum {
+
+std::string systemErrorMessage(int code, std::string_view text) {
+    if (code == 0) return "A call to an OS function failed";
+    std::string message = "System Error.  Code: " + std::to_string(code) + ".\n";
+    message += text.empty() ? std::system_category().message(code) : std::string(text);
+    return message;
+}
+
+namespace {
+
+void waitForEnd(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+class FileActions {
+  public:
+    FileActions() { posix_spawn_file_actions_init(&actions_); }
+    ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
+    posix_spawn_file_actions_t* get() { return &actions_; }
+
+  private:
+    posix_spawn_file_actions_t actions_;
+};
+
+class SpawnAttributes {
+  public:
+    SpawnAttributes() { posix_spawnattr_init(&attr_); }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attr_); }
+    posix_spawnattr_t* get() { return &attr_; }
+
+  private:
+    posix_spawnattr_t attr_;
+};
+
+class PosixSpawnLauncher : public ProcessLauncher {
+  public:
+    void start(const ProcessStart& request) override {
+        if (request.program.empty()) throw Error(systemErrorMessage(ENOENT));
+        // The child changes its folder before exec, so a relative program name would be
+        // looked for from the wrong place.
+        std::error_code ec;
+        std::filesystem::path program = std::filesystem::absolute(request.program, ec);
+        if (ec) program = request.program;
+
+        FileActions actions;
+        // Descriptors opened by libraries without close-on-exec must not reach the child.
+        int rc = posix_spawn_file_actions_addclosefrom_np(actions.get(), 3);
+        if (rc == 0 && !request.workingDirectory.empty()) {
+            rc = posix_spawn_file_actions_addchdir_np(actions.get(),
+                                                      request.workingDirectory.c_str());
+        }
+        // A clean signal state: nothing blocked, nothing ignored.
+        SpawnAttributes attr;
+        sigset_t signals;
+        sigemptyset(&signals);
+        if (rc == 0) rc = posix_spawnattr_setsigmask(attr.get(), &signals);
+        sigfillset(&signals);
+        if (rc == 0) rc = posix_spawnattr_setsigdefault(attr.get(), &signals);
+        if (rc == 0) {
+            rc = posix_spawnattr_setflags(attr.get(),
+                                          POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        }
+        if (rc != 0) throw Error(systemErrorMessage(rc));
+
+        std::vector<char*> argv;
+        argv.reserve(request.argv.size() + 1);
+        for (const std::string& arg : request.argv) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+
+        pid_t pid = 0;
+        rc = posix_spawn(&pid, program.c_str(), actions.get(), attr.get(), argv.data(), environ);
+        if (rc != 0) throw Error(systemErrorMessage(rc));
+
+        if (request.wait) {
+            waitForEnd(pid);
+        } else {
+            // Reaped as soon as it ends, without touching SIGCHLD, which the waited-for
+            // launches and the libraries of the front end rely on.
+            try {
+                std::thread([pid] { waitForEnd(pid); }).detach();
+            } catch (const std::system_error&) {
+                // The program runs; only its exit status stays unread until the front end ends.
+            }
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ProcessLauncher> makePosixSpawnLauncher() {
+    return std::make_unique<PosixSpawnLauncher>();
+}
+
+}  // namespace zum

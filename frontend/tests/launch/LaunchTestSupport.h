@@ -1,0 +1,143 @@
+#pragma once
+// Fixtures of the launch tests: a temporary folder, and the record that the recording
+// program (tests/launch/recorder.c) leaves behind.
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace launchtest {
+
+namespace fs = std::filesystem;
+
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        std::random_device rd;
+        path = fs::temp_directory_path() /
+               ("zum-launch-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        fs::create_directories(path);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    fs::path write(const std::string& name, const std::string& bytes = {}) const {
+        fs::path p = path / name;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+    fs::path folder(const std::string& name) const {
+        fs::create_directories(path / name);
+        return path / name;
+    }
+    // A copy of the recording program at `name` below the folder.
+    fs::path recorder(const std::string& name) const {
+        fs::path p = path / name;
+        fs::create_directories(p.parent_path());
+        fs::copy_file(ZUM_RECORDER, p, fs::copy_options::overwrite_existing);
+        return p;
+    }
+};
+
+struct Recording {
+    bool complete = false;
+    long long start = 0, end = 0;
+    int pid = 0;
+    std::string cwd;
+    std::vector<std::string> fds;
+    std::vector<std::string> argv;
+};
+
+// Reads the record; `complete` is false when there is none (yet).
+inline Recording readRecording(const fs::path& file) {
+    Recording r;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return r;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::string> f;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t nul = bytes.find('\0', pos);
+        if (nul == std::string::npos) return r;
+        f.push_back(bytes.substr(pos, nul - pos));
+        pos = nul + 1;
+    }
+    std::size_t i = 0;
+    auto take = [&](const char* name) -> std::string {
+        if (i + 1 >= f.size() || f[i] != name) throw std::runtime_error("bad record");
+        i += 2;
+        return f[i - 1];
+    };
+    r.start = std::stoll(take("start"));
+    r.pid = std::stoi(take("pid"));
+    r.cwd = take("cwd");
+    const std::string fds = take("fds");
+    for (std::size_t p = 0; p < fds.size();) {
+        const std::size_t blank = fds.find(' ', p);
+        r.fds.push_back(fds.substr(p, blank == std::string::npos ? std::string::npos : blank - p));
+        if (blank == std::string::npos) break;
+        p = blank + 1;
+    }
+    const int argc = std::stoi(take("argc"));
+    for (int k = 0; k < argc; ++k) r.argv.push_back(f.at(i++));
+    r.end = std::stoll(take("end"));
+    r.complete = true;
+    return r;
+}
+
+// Waits up to `limit` for the record to appear.
+inline Recording awaitRecording(const fs::path& file,
+                                std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (fs::exists(file)) return readRecording(file);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return readRecording(file);
+}
+
+// True once the process is gone from the process table (reaped), within `limit`.
+inline bool processGone(int pid, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    const fs::path stat = "/proc/" + std::to_string(pid) + "/stat";
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (fs::exists(stat)) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = getenv(name)) old_ = old, had_ = true;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            setenv(name_, old_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+}  // namespace launchtest

@@ -1,0 +1,226 @@
+// Real starts through posix_spawn: the recording program tells what it received.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "Error.h"
+#include "FolderList.h"
+#include "LaunchProgram.h"
+#include "LaunchTestSupport.h"
+#include "ProcessLauncher.h"
+
+namespace zum {
+namespace {
+
+using launchtest::awaitRecording;
+using launchtest::processGone;
+using launchtest::readRecording;
+using launchtest::Recording;
+using launchtest::ScopedEnv;
+using launchtest::TempFolder;
+using Names = std::vector<std::string>;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+struct NoTimer : RepaintTimer {
+    void stop() override {}
+    void start() override {}
+};
+
+std::string startError(ProcessLauncher& launcher, const ProcessStart& request) {
+    try {
+        launcher.start(request);
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "(started)";
+}
+
+TEST(PosixSpawnLauncher, WaitBlocksUntilTheProgramHasEnded) {
+    TempFolder t;
+    const fs::path program = t.recorder("Emu Folder/recorder");
+    const fs::path work = t.folder("Some Place");
+    auto launcher = makePosixSpawnLauncher();
+    ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", "300");
+
+    const auto before = Clock::now();
+    launcher->start({program.string(), {"name", "a b", ""}, work, kShowWindow, true});
+    const auto waited = Clock::now() - before;
+    EXPECT_GE(waited, std::chrono::milliseconds(300));
+    const Recording r = readRecording(program.parent_path() / "recording");
+    ASSERT_TRUE(r.complete);
+    EXPECT_EQ(r.argv, (Names{"name", "a b", ""}));
+    EXPECT_EQ(r.cwd, work.string());
+    EXPECT_TRUE(processGone(r.pid, std::chrono::milliseconds(0)));
+}
+
+TEST(PosixSpawnLauncher, WithoutWaitReturnsAtOnceAndLeavesNoZombie) {
+    TempFolder t;
+    const fs::path program = t.recorder("recorder");
+    auto launcher = makePosixSpawnLauncher();
+    ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", "1500");
+
+    launcher->start({program.string(), {program.string()}, {}, kShowWindow, false});
+    // The program is still in its pause: its record is written at its end.
+    EXPECT_FALSE(fs::exists(t.path / "recording"));
+    const Recording r = awaitRecording(t.path / "recording");
+    ASSERT_TRUE(r.complete);
+    EXPECT_EQ(r.cwd, fs::current_path().string());
+    EXPECT_TRUE(processGone(r.pid)) << "pid " << r.pid << " left as a zombie";
+}
+
+TEST(PosixSpawnLauncher, TheProgramInheritsOnlyTheStandardDescriptors) {
+    TempFolder t;
+    const fs::path program = t.recorder("recorder");
+    // Descriptors a library might open without close-on-exec.
+    const int plain = open("/dev/null", O_RDONLY);
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    ASSERT_GE(plain, 3);
+    auto launcher = makePosixSpawnLauncher();
+    launcher->start({program.string(), {program.string()}, {}, kShowWindow, true});
+    const Recording r = readRecording(t.path / "recording");
+    ASSERT_TRUE(r.complete);
+    EXPECT_EQ(r.fds, (Names{"0", "1", "2"}));
+    close(plain);
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+}
+
+TEST(PosixSpawnLauncher, WhatCannotBeStartedGivesTheSystemError) {
+    TempFolder t;
+    const fs::path folder = t.folder("folder");
+    const fs::path plainFile = t.write("not executable", "data");
+    const fs::path script =
+        t.write("no interpreter line", "echo ran > \"$(dirname \"$0\")/ran\"\n");
+    fs::permissions(script, fs::perms::owner_exec, fs::perm_options::add);
+    const fs::path badInterpreter = t.write("bad interpreter", "#!/no/such/shell\n");
+    fs::permissions(badInterpreter, fs::perms::owner_exec, fs::perm_options::add);
+    fs::create_symlink(t.path / "gone", t.path / "dangling");
+    const fs::path good = t.recorder("recorder");
+
+    struct Case {
+        fs::path program, workingDirectory;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {folder, {}, "System Error.  Code: 13.\nPermission denied"},
+        {plainFile, {}, "System Error.  Code: 13.\nPermission denied"},
+        {t.path / "dangling", {}, "System Error.  Code: 2.\nNo such file or directory"},
+        // Windows refuses a script too; no shell is tried in its place.
+        {script, {}, "System Error.  Code: 8.\nExec format error"},
+        {badInterpreter, {}, "System Error.  Code: 2.\nNo such file or directory"},
+        {good, t.path / "no such folder", "System Error.  Code: 2.\nNo such file or directory"},
+        {"", {}, "System Error.  Code: 2.\nNo such file or directory"},
+    };
+    auto launcher = makePosixSpawnLauncher();
+    for (const Case& c : cases) {
+        for (bool wait : {false, true}) {
+            EXPECT_EQ(startError(*launcher, {c.program.string(),
+                                             {c.program.string()},
+                                             c.workingDirectory,
+                                             kShowWindow,
+                                             wait}),
+                      c.message)
+                << c.program;
+        }
+    }
+    EXPECT_FALSE(fs::exists(t.path / "recording"));
+    EXPECT_FALSE(fs::exists(t.path / "ran"));
+}
+
+TEST(PosixSpawnLauncher, NotExecutableThroughLaunchProgramIsASystemError) {
+    TempFolder t;
+    t.write("Emu/emu.exe", "MZ");
+    auto launcher = makePosixSpawnLauncher();
+    try {
+        LaunchProgram("Emu\\emu.exe", "", kShowWindow, 1, *launcher, t.path);
+        ADD_FAILURE() << "started";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "System Error.  Code: 13.\nPermission denied");
+    }
+}
+
+// A cabinet folder with the recorder as an emulator in a folder with blanks.
+struct RealCabinet {
+    TempFolder t;
+    fs::path exe = t.recorder("Emulators/My Emu/recorder");
+    fs::path record = exe.parent_path() / "recording";
+};
+
+TEST(RealLaunch, LauncherItemWithAndWithoutWait) {
+    RealCabinet c;
+    const fs::path before = fs::current_path();
+    auto launcher = makePosixSpawnLauncher();
+    NoTimer timer;
+    for (bool wait : {true, false}) {
+        fs::remove(c.record);
+        LaunchSettings s;
+        s.exe = "emulators\\MY EMU\\recorder";
+        s.params = "-fullscreen \"a b\" \\\"c\\\"";
+        s.wait = wait;
+        ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", wait ? "200" : "1000");
+        const auto start = Clock::now();
+        ASSERT_TRUE(runLauncherItem(s, c.t.path, *launcher, timer));
+        if (wait) {
+            EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(200));
+            EXPECT_TRUE(fs::exists(c.record));
+        } else {
+            EXPECT_FALSE(fs::exists(c.record));
+        }
+        const Recording r = awaitRecording(c.record);
+        ASSERT_TRUE(r.complete) << "wait " << wait;
+        EXPECT_EQ(r.argv, (Names{c.exe.string(), "-fullscreen", "a b", "\"c\""}));
+        EXPECT_EQ(r.cwd, c.exe.parent_path().string());
+        EXPECT_TRUE(processGone(r.pid));
+    }
+    // The front end stays in its own folder.
+    EXPECT_EQ(fs::current_path(), before);
+}
+
+TEST(RealLaunch, ListItemStartsEveryKindOfFileName) {
+    RealCabinet c;
+    const Names names = {"Game One.zip", "say \"hi\".zip", "new\nline.rom", "bad\xff\xfe.rom",
+                         "-rf",          "back\\",         "tab\there",     "No files founds..."};
+    for (const std::string& name : names) c.t.write("My Roms/" + name, "rom");
+    auto launcher = makePosixSpawnLauncher();
+    NoTimer timer;
+
+    LaunchSettings s;
+    s.path = "my roms";
+    s.exe = "Emulators/My Emu/recorder";
+    s.params = "-L core";
+    s.useQuote = true;
+    s.paramsOrder = true;
+    const FolderListing listing = listFolder(s.path, c.t.path);
+    ASSERT_EQ(listing.files.size(), names.size());
+    for (int i = 0; i < int(listing.files.size()); ++i) {
+        const std::string& name = listing.files[std::size_t(i)];
+        for (bool wait : {true, false}) {
+            fs::remove(c.record);
+            s.wait = wait;
+            ASSERT_TRUE(startSelectedFile(s, listing, i, c.t.path, *launcher, timer));
+            const Recording r = awaitRecording(c.record);
+            ASSERT_TRUE(r.complete) << name;
+            EXPECT_EQ(r.argv,
+                      (Names{c.exe.string(), "-L", "core", (c.t.path / "My Roms" / name).string()}))
+                << name;
+            EXPECT_EQ(r.cwd, c.exe.parent_path().string());
+        }
+    }
+}
+
+TEST(RealLaunch, ALongCommandLineReachesTheProgramWhole) {
+    RealCabinet c;
+    auto launcher = makePosixSpawnLauncher();
+    const std::string big(100000, 'z');
+    EXPECT_TRUE(LaunchProgram(c.exe.string(), "-x " + big, kShowWindow, 1, *launcher, c.t.path));
+    const Recording r = readRecording(c.record);
+    ASSERT_TRUE(r.complete);
+    EXPECT_EQ(r.argv, (Names{c.exe.string(), "-x", big}));
+}
+
+}  // namespace
+}  // namespace zum
