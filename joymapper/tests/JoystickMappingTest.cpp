@@ -1,0 +1,130 @@
+#include "JoystickMapping.h"
+
+#include <gtest/gtest.h>
+
+#include "../../common/tests/TempFolder.h"
+
+namespace zum {
+namespace {
+
+JoystickMapping parse(const std::string& text) {
+    return readJoystickMapping(IniImage::parse(text));
+}
+
+TEST(JoystickMapping, NoFileGivesTheDefaults) {
+    TempFolder folder;
+    const JoystickMapping m = loadJoystickMapping(folder.path);
+    EXPECT_EQ(m.JoystickID, 0);
+    EXPECT_EQ(m.UpKey, 0);
+    EXPECT_EQ(m.DownKey, 0);
+    EXPECT_EQ(m.LeftKey, 0);
+    EXPECT_EQ(m.RightKey, 0);
+    EXPECT_EQ(m.QuitKey, 0);
+    EXPECT_FALSE(m.QuitSequenceEnabled);
+    for (int i = 0; i < kJoystickButtons; ++i) {
+        EXPECT_EQ(m.Button[i], 0);
+        EXPECT_FALSE(m.QuitButton[i]);
+    }
+}
+
+TEST(JoystickMapping, ReadsEveryKeyFromTheFileWhateverItsSpelling) {
+    TempFolder folder;
+    std::string text = "[Other]\r\nUpKey=99\r\n[zumjoy]\r\njoystickid=2\r\n";
+    text += "UpKey=38\r\nDownKey = 40\r\n  LeftKey= 37\r\nRightKey =39\r\n";
+    for (int n = 1; n <= 32; ++n)
+        text += "Button" + std::to_string(n) + "=" + std::to_string(100 + n) + "\r\n";
+    text += "QuitSequenceEnabled=1\r\nQuitKey=27\r\nQUITBUTTON5=1\r\nquitbutton32=1\r\n";
+    folder.write("zumtv.INI", text);
+    const JoystickMapping m = loadJoystickMapping(folder.path);
+    EXPECT_EQ(m.JoystickID, 2);
+    EXPECT_EQ(m.UpKey, 38);
+    EXPECT_EQ(m.DownKey, 40);
+    EXPECT_EQ(m.LeftKey, 37);
+    EXPECT_EQ(m.RightKey, 39);
+    for (int n = 1; n <= 32; ++n) EXPECT_EQ(m.Button[n - 1], 100 + n) << n;
+    EXPECT_TRUE(m.QuitSequenceEnabled);
+    EXPECT_EQ(m.QuitKey, 27);
+    EXPECT_EQ(m.quitButtonMask(), (1u << 4) | (1u << 31));
+}
+
+TEST(JoystickMapping, ValuesAreTakenAsTheyAreOrFallBack) {
+    const struct {
+        const char* line;
+        KeyCode up;
+    } integers[] = {
+        {"UpKey=0x26", 38},
+        {"UpKey=$26", 38},
+        {"UpKey=abc", 0},
+        {"UpKey=", 0},
+        {"UpKey=-5", -5},
+        {"UpKey=256", 256},
+        {"UpKey=2147483647", 2147483647},
+        {"UpKey=2147483648", 0},
+        {"UpKey=38abc", 0},
+        {"UpKey=$FFFFFFFF", -1},
+    };
+    for (const auto& c : integers)
+        EXPECT_EQ(parse(std::string("[ZumJoy]\n") + c.line).UpKey, c.up) << c.line;
+
+    const struct {
+        const char* line;
+        bool value;
+    } booleans[] = {{"QuitButton3=2", true},
+                    {"QuitButton3=-1", true},
+                    {"QuitButton3=0", false},
+                    {"QuitButton3=true", false},
+                    {"QuitButton3=", false}};
+    for (const auto& c : booleans)
+        EXPECT_EQ(parse(std::string("[ZumJoy]\n") + c.line).QuitButton[2], c.value) << c.line;
+    EXPECT_FALSE(parse("[ZumJoy]\nQuitSequenceEnabled=true").QuitSequenceEnabled);
+}
+
+TEST(JoystickMapping, WriterAppendsTheSectionInItsOrderAndReadsBack) {
+    TempFolder folder;
+    const auto file = folder.write("ZumTV.ini", "[ZumFE]\r\nTheme=Default\r\n");
+    IniImage image = IniImage::load(file);
+    JoystickMapping m;
+    m.JoystickID = 3;
+    m.UpKey = 38;
+    m.LeftKey = -7;
+    m.Button[16] = 13;
+    m.Button[31] = 27;
+    m.QuitSequenceEnabled = true;
+    m.QuitKey = 121;
+    m.QuitButton[4] = m.QuitButton[5] = true;
+    writeJoystickMapping(image, m);
+    image.save(file);
+
+    std::string expected = "[ZumFE]\r\nTheme=Default\r\n\r\n[ZumJoy]\r\n";
+    expected +=
+        "JoystickID=3\r\nUpKey=38\r\nDownKey=0\r\nLeftKey=-7\r\nRightKey=0\r\nQuitKey=121\r\n";
+    for (int n = 1; n <= 32; ++n)
+        expected += "Button" + std::to_string(n) + "=" + std::to_string(m.Button[n - 1]) + "\r\n";
+    expected += "QuitSequenceEnabled=1\r\n";
+    for (int n = 1; n <= 32; ++n)
+        expected +=
+            "QuitButton" + std::to_string(n) + "=" + (n == 5 || n == 6 ? "1" : "0") + "\r\n";
+    expected += "\r\n";
+    EXPECT_EQ(folder.read("ZumTV.ini"), expected);
+
+    const JoystickMapping back = loadJoystickMapping(folder.path);
+    EXPECT_EQ(back.JoystickID, 3);
+    EXPECT_EQ(back.LeftKey, -7);
+    EXPECT_EQ(back.Button, m.Button);
+    EXPECT_EQ(back.QuitButton, m.QuitButton);
+    EXPECT_EQ(back.QuitKey, 121);
+    EXPECT_TRUE(back.QuitSequenceEnabled);
+}
+
+TEST(JoystickMapping, WriterKeepsExistingKeysInPlace) {
+    IniImage image = IniImage::parse("[zumjoy]\r\nbutton2=5\r\nUpKey=1\r\n");
+    JoystickMapping m;
+    m.Button[1] = 66;
+    writeJoystickMapping(image, m);
+    const std::string saved = image.serialize();
+    EXPECT_EQ(saved.rfind("[zumjoy]\r\nButton2=66\r\nUpKey=0\r\nJoystickID=0\r\n", 0), 0u)
+        << saved.substr(0, 80);
+}
+
+}  // namespace
+}  // namespace zum
