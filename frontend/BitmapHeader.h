@@ -1,0 +1,27 @@
+#pragma once
+// What a Windows bitmap file declares, checked before a loader allocates anything for it:
+// a header may claim any size, and a truncated file must not be read past its end.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zum {
+
+// A theme picture may be at most this wide or high, and have at most this many pixels
+// (an 8K television picture fits).
+inline constexpr std::int64_t kMaxBitmapSide = 16384;
+inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t(1) << 25;
+
+struct BitmapHeader {
+    std::int64_t width = 0;
+    std::int64_t height = 0;  // positive for both row orders
+    int bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+};
+
+// Reads and checks the file and info headers of a bitmap file's bytes. On a fault, the
+// reason in words (for a message that names the file) and no header.
+std::optional<BitmapHeader> checkBitmap(std::string_view bytes, std::string& reason);
+
+}  // namespace zum

@@ -1,0 +1,30 @@
+#pragma once
+// The front-end section of the settings file "ZumTV.ini", read once at start-up.
+#include <string>
+
+#include "IniImage.h"
+#include "KeyCode.h"
+
+namespace zum {
+
+// The key code of each of the six actions; 0 is no key.
+struct FrontendKeys {
+    KeyCode up = 0;
+    KeyCode down = 0;
+    KeyCode left = 0;
+    KeyCode right = 0;
+    KeyCode select = 0;
+    KeyCode cancel = 0;
+};
+
+struct FrontendSettings {
+    std::string theme;  // folder name below "Themes"
+    FrontendKeys keys;
+    bool disableScreensaver = true;
+};
+
+// Reads `Theme`, the six key codes and `DisableScreensaver`; absent or malformed values
+// take their defaults (empty, 0, true). The section's name may have any letter case.
+FrontendSettings readFrontendSettings(const IniImage& settings);
+
+}  // namespace zum

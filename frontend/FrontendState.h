@@ -1,0 +1,49 @@
+#pragma once
+// The front-end state: one record, owned by the main window for the whole run, that every
+// part of the front end reads and changes.
+#include <string>
+#include <vector>
+
+#include "FrontendSettings.h"
+#include "MenuFile.h"
+#include "ThemeLayout.h"
+
+namespace zum {
+
+// The marker at the bottom of the menu and position stacks.
+inline constexpr std::string_view kStackRoot = "ROOT";
+// The menu shown at start.
+inline constexpr std::string_view kMainMenu = "Main";
+
+// The values of the last selected LIST or LAUNCHER item, kept for the folder list.
+struct ItemLaunchSettings {
+    std::string path;
+    std::string exe;
+    std::string params;
+    bool paramsOrder = false;
+    bool useQuote = false;
+    bool wait = false;
+};
+
+struct FrontendState {
+    std::string currentMenu;  // empty until the end of start-up
+    int gridCursor = 0;       // 0-based index of the highlighted item
+    std::vector<std::string> menuStack{std::string(kStackRoot)};
+    std::vector<std::string> positionStack{std::string(kStackRoot)};
+
+    // Folder list: filled and used by the folder-list actions.
+    bool folderListMode = false;
+    std::vector<std::string> fileList;
+    int listSelection = 0;
+    int listTop = 0;
+    int visibleLineCount = 0;
+    ItemLaunchSettings launch;
+
+    FrontendKeys keys;
+    bool disableScreensaver = true;
+    std::string theme;
+    ThemeLayout layout;
+    MenuFile menuFile;
+};
+
+}  // namespace zum

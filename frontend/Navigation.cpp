@@ -1,0 +1,116 @@
+#include "Navigation.h"
+
+#include "IniImage.h"
+
+namespace zum {
+
+namespace {
+// The grid's numbers, taken once when the key arrives.
+struct Grid {
+    std::int64_t N, C, full, rem, R;
+};
+
+void down(FrontendState& s, const Grid& g) {
+    std::int64_t k = s.gridCursor;
+    if (g.C <= 1) {
+        if (k + g.C < g.N) k += g.C;
+    } else if (k / g.C == g.R - 2 && g.rem != 0) {
+        // Into the centred partial row: the icon drawn below, if there is one.
+        const std::int64_t t = k + g.C - (g.C - g.rem) / 2;
+        if (g.N - g.rem - 1 < t && t < g.N) k = t;
+    } else if (k + g.C < g.N) {
+        k += g.C;
+    }
+    s.gridCursor = static_cast<int>(k);
+}
+
+void up(FrontendState& s, const Grid& g) {
+    std::int64_t k = s.gridCursor;
+    if (g.C <= 1) {
+        if (k - g.C >= 0) k -= g.C;
+    } else if (k / g.C == g.R - 1 && g.rem != 0) {
+        if (k - g.C >= 0) k = k - g.C + (g.C - g.rem) / 2;
+    } else if (k - g.C >= 0) {
+        k -= g.C;
+    }
+    s.gridCursor = static_cast<int>(k);
+}
+
+void cancel(FrontendState& s, FolderListActions&) {
+    if (s.folderListMode) {
+        s.folderListMode = false;
+        return;
+    }
+    if (s.currentMenu == kMainMenu) return;
+    // The "ROOT" markers stay: a history that holds only them has nowhere to go back to.
+    if (s.menuStack.size() < 2 || s.positionStack.size() < 2) return;
+    s.currentMenu = std::move(s.menuStack.back());
+    s.menuStack.pop_back();
+    s.gridCursor = parseInteger(s.positionStack.back()).value_or(0);
+    s.positionStack.pop_back();
+}
+
+void select(FrontendState& s, ItemActions& actions, FolderListActions& folderList) {
+    if (s.folderListMode) {
+        folderList.startSelected(s);
+        return;
+    }
+    const int item = s.gridCursor + 1;
+    const std::string type = s.menuFile.type(s.currentMenu, item);
+    if (type == "MENU") {
+        s.menuStack.push_back(s.currentMenu);
+        s.positionStack.push_back(std::to_string(s.gridCursor));
+        s.currentMenu = s.menuFile.link(s.currentMenu, item);
+        s.gridCursor = 0;
+    } else if (type == "LIST") {
+        folderList.selectList(s, item);
+    } else if (type == "LAUNCHER") {
+        actions.selectLauncher(s, item);
+    } else if (type == "QUIT") {
+        actions.selectQuit(s);
+    } else if (type == "REBOOT") {
+        actions.selectReboot(s);
+    } else if (type == "SHUTDOWN") {
+        actions.selectShutdown(s);
+    }
+}
+}  // namespace
+
+void FormKeyDown(FrontendState& state, KeyCode key, ItemActions& actions,
+                 FolderListActions& folderList) {
+    if (key == 0) return;
+    const FrontendKeys keys = state.keys;
+    Grid g{};
+    g.N = state.menuFile.numItems(state.currentMenu);
+    // Without a column count (no layout file read) there is no grid to move over.
+    const bool grid = state.layout.Columns >= 1;
+    g.C = grid ? state.layout.Columns : 1;
+    g.full = g.N / g.C;
+    g.rem = g.N % g.C;
+    g.R = g.full + (g.rem != 0 ? 1 : 0);
+
+    if (key == keys.down) {
+        if (state.folderListMode) {
+            folderList.stepDown(state);
+        } else if (grid) {
+            down(state, g);
+        }
+    }
+    if (key == keys.up) {
+        if (state.folderListMode) {
+            folderList.stepUp(state);
+        } else if (grid) {
+            up(state, g);
+        }
+    }
+    if (key == keys.left && grid) {
+        if (state.gridCursor % g.C != 0) --state.gridCursor;
+    }
+    if (key == keys.right && grid) {
+        if (state.gridCursor % g.C != g.C - 1 && state.gridCursor + 1 < g.N) ++state.gridCursor;
+    }
+    if (key == keys.cancel) cancel(state, folderList);
+    if (key == keys.select) select(state, actions, folderList);
+}
+
+}  // namespace zum

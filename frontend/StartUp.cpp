@@ -1,0 +1,198 @@
+#include "StartUp.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "AtomicFile.h"
+#include "BitmapHeader.h"
+#include "CaseInsensitive.h"
+#include "ColorIdentifiers.h"
+#include "Error.h"
+#include "FileNames.h"
+#include "FrontendSettings.h"
+#include "IniImage.h"
+
+namespace zum {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Restores the working directory it found, however the work in between ends.
+class ReturnToFolder {
+  public:
+    ReturnToFolder() : saved_(fs::current_path(error_)) {}
+    ~ReturnToFolder() {
+        std::error_code ec;
+        if (!error_) fs::current_path(saved_, ec);
+    }
+    ReturnToFolder(const ReturnToFolder&) = delete;
+    ReturnToFolder& operator=(const ReturnToFolder&) = delete;
+
+  private:
+    std::error_code error_;
+    fs::path saved_;
+};
+
+std::string themeFolderName(std::string_view theme) {
+    return "Themes\\" + std::string(theme);
+}
+
+// A file of a stored folder name, as a message shows it.
+std::string fileLabel(std::string_view folder, std::string_view file) {
+    std::string name(folder);
+    if (!name.empty() && name.back() != '\\' && name.back() != '/') name += '\\';
+    return nativeSeparators(name + std::string(file));
+}
+
+bool enterFolder(std::string_view storedName) {
+    std::error_code ec;
+    const fs::path folder = resolveFileName(storedName);
+    if (!fs::is_directory(folder, ec)) return false;
+    fs::current_path(folder, ec);
+    return !ec;
+}
+
+// The layout file is ten short lines; more than this is not a layout file.
+constexpr std::streamsize kLayoutReadLimit = 1 << 20;
+
+std::optional<std::string> readLayoutText() {
+    std::ifstream in(resolveFileName(kLayoutFile), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(static_cast<std::size_t>(kLayoutReadLimit), '\0');
+    in.read(text.data(), kLayoutReadLimit);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+bool isBitmapName(const std::string& name) {
+    return name.size() >= 4 &&
+           equalsIgnoreCase(std::string_view(name).substr(name.size() - 4), ".bmp");
+}
+
+// The largest file a picture within the size limits can be: 32 bits a pixel and headers.
+constexpr std::uintmax_t kMaxBitmapFileSize = kMaxBitmapPixels * 4 + (1 << 16);
+constexpr std::size_t kMaxPictureMessages = 10;
+}  // namespace
+
+void startUpSettings(FrontendState& state, const fs::path& programFolder) {
+    state.gridCursor = 0;
+    state.listTop = 0;
+    state.listSelection = 0;
+    state.folderListMode = false;
+    state.fileList.clear();
+    state.menuStack.assign(1, std::string(kStackRoot));
+    state.positionStack.assign(1, std::string(kStackRoot));
+
+    std::error_code ec;
+    fs::current_path(programFolder, ec);
+
+    state.menuFile = MenuFile::load(std::string(kMenuFile));
+    const FrontendSettings settings =
+        readFrontendSettings(IniImage::load(std::string(kSettingsFile)));
+    state.theme = settings.theme;
+    state.keys = settings.keys;
+    state.disableScreensaver = settings.disableScreensaver;
+}
+
+std::string LoadMenuImages(ImageList& images) {
+    const std::string theme =
+        IniImage::load(std::string(kSettingsFile)).readString("Zumfe", "Theme", "");
+    const std::string folder = themeFolderName(theme);
+    ReturnToFolder back;
+    if (!enterFolder(folder)) {
+        throw Error("Cannot open the theme folder " + nativeSeparators(folder));
+    }
+
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (isBitmapName(name) && fs::is_regular_file(it->path(), typeError)) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+
+    std::vector<std::string> failures;
+    for (const std::string& name : names) {
+        std::string reason;
+        std::error_code sizeError;
+        const std::uintmax_t size = fs::file_size(name, sizeError);
+        std::string bytes;
+        if (sizeError || !readWholeFile(name, bytes)) {
+            reason = "the file cannot be read";
+        } else if (size > kMaxBitmapFileSize) {
+            reason = "the file is too large for a theme picture";
+        } else if (checkBitmap(bytes, reason)) {
+            try {
+                images.add(name, bytes);
+                continue;
+            } catch (const Error& e) {
+                reason = e.what();
+            }
+        }
+        failures.push_back("Cannot load the picture " + fileLabel(folder, name) + ": " + reason);
+    }
+
+    std::string message;
+    for (std::size_t i = 0; i < failures.size() && i < kMaxPictureMessages; ++i) {
+        if (i > 0) message += '\n';
+        message += failures[i];
+    }
+    if (failures.size() > kMaxPictureMessages) {
+        message += "\n(" + std::to_string(failures.size() - kMaxPictureMessages) +
+                   " more pictures could not be loaded)";
+    }
+    return message;
+}
+
+StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageList& images) {
+    StartUpOutcome outcome;
+    std::string colorIdentifier;
+    const std::string folder = themeFolderName(state.theme);
+    const std::string layoutLabel = fileLabel(folder, kLayoutFile);
+    try {
+        ReturnToFolder back;
+        const bool entered = enterFolder(folder);
+        window.moveWindow(0, 0);
+        if (!entered) {
+            throw Error("Cannot open the theme's layout file " + layoutLabel + ": the folder " +
+                        nativeSeparators(folder) + " does not exist");
+        }
+        const auto text = readLayoutText();
+        if (!text) {
+            throw Error("Cannot open the theme's layout file " + layoutLabel + ": file not found");
+        }
+        try {
+            colorIdentifier = readLayoutFile(*text, layoutLabel, state.layout);
+        } catch (const Error&) {
+            // The lines read before the bad one count, the window size among them.
+            window.setClientSize(state.layout.ScreenWidth, state.layout.ScreenHeight);
+            throw;
+        }
+        window.setClientSize(state.layout.ScreenWidth, state.layout.ScreenHeight);
+    } catch (const Error& e) {
+        outcome.message = e.what();
+    }
+
+    if (outcome.message.empty()) {
+        if (const auto color = colorFromIdentifier(colorIdentifier))
+            state.layout.FontColor = *color;
+        try {
+            outcome.message = LoadMenuImages(images);
+            outcome.picturesLoaded = true;
+        } catch (const Error& e) {
+            outcome.message = e.what();
+        }
+    }
+
+    // Whatever stopped the theme part, the window shows the menus and the keys work.
+    window.hidePointer();
+    state.currentMenu = std::string(kMainMenu);
+    return outcome;
+}
+
+}  // namespace zum

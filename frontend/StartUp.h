@@ -1,0 +1,57 @@
+#pragma once
+// Start-up of the front end: the state's start values, the menu file, the settings, the
+// theme's layout file and pictures.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "FrontendState.h"
+
+namespace zum {
+
+// What start-up needs of the main window.
+class StartUpWindow {
+  public:
+    virtual ~StartUpWindow() = default;
+    virtual void moveWindow(int left, int top) = 0;
+    virtual void setClientSize(int width, int height) = 0;
+    virtual void hidePointer() = 0;
+};
+
+// The image list of the theme's pictures.
+class ImageList {
+  public:
+    virtual ~ImageList() = default;
+    // Adds the picture `name` from a bitmap file's bytes (already checked with
+    // checkBitmap), magenta being its transparent colour. Raises zum::Error with the
+    // reason when the bytes cannot be decoded.
+    virtual void add(const std::string& name, std::string_view bytes) = 0;
+};
+
+inline constexpr std::string_view kSettingsFile = "ZumTV.ini";
+inline constexpr std::string_view kMenuFile = "Menu.ini";
+inline constexpr std::string_view kLayoutFile = "resolution.txt";
+
+// The first part of start-up, before there is a window: start values, the program folder
+// as working directory, the menu file and the front-end section of the settings file.
+void startUpSettings(FrontendState& state, const std::filesystem::path& programFolder);
+
+struct StartUpOutcome {
+    std::string message;          // what to show once; empty when all went well
+    bool picturesLoaded = false;  // the image list was filled (some pictures may be bad)
+};
+
+// The rest of start-up: the theme folder's layout file (window position and size, font,
+// colour, grid), the pictures, the pointer and the first menu. A missing theme folder or
+// layout file, or a bad layout line, ends the theme part there: its message comes back and
+// the pictures are not loaded. Start-up always returns to the working directory it came
+// from, hides the pointer and shows the menu "Main".
+StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageList& images);
+
+// Fills the image list with every "*.bmp" of the theme folder named in the settings file,
+// under its file name, and returns to the working directory it came from. A picture that
+// cannot be loaded is left out and named in the returned message (empty when all loaded).
+// Raises zum::Error when the theme folder cannot be entered.
+std::string LoadMenuImages(ImageList& images);
+
+}  // namespace zum

@@ -1,0 +1,244 @@
+// Settings, menu file and the start-up sequence in a temporary cabinet folder.
+#include <gtest/gtest.h>
+
+#include "Clock.h"
+#include "Error.h"
+#include "FrontendTestSupport.h"
+#include "StartUp.h"
+
+namespace zum {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FrontendSettings, SectionInAnyCaseAndDefaults) {
+    const FrontendSettings none = readFrontendSettings(IniImage::parse("[ZumJoy]\nUpKey=5\n"));
+    EXPECT_EQ(none.theme, "");
+    EXPECT_EQ(none.keys.up, 0);
+    EXPECT_EQ(none.keys.cancel, 0);
+    EXPECT_TRUE(none.disableScreensaver);
+
+    for (const char* section : {"ZUMFE", "zumfe", "ZumFE", "Zumfe"}) {
+        const FrontendSettings s = readFrontendSettings(IniImage::parse(
+            std::string("[") + section +
+            "]\nTheme=Arcade\\Dark\nUpKey=0x26\nDownKey=40\nLeftKey=$25\nRightKey=39\n"
+            "SelectKey=13\nCancelKey=27\nDisableScreensaver=0\n"));
+        EXPECT_EQ(s.theme, "Arcade\\Dark") << section;
+        EXPECT_EQ(s.keys.up, 38) << section;
+        EXPECT_EQ(s.keys.down, 40);
+        EXPECT_EQ(s.keys.left, 37);
+        EXPECT_EQ(s.keys.right, 39);
+        EXPECT_EQ(s.keys.select, 13);
+        EXPECT_EQ(s.keys.cancel, 27);
+        EXPECT_FALSE(s.disableScreensaver);
+    }
+    // A word is not a Boolean: the default stands.
+    EXPECT_TRUE(readFrontendSettings(IniImage::parse("[ZumFE]\nDisableScreensaver=false\n"))
+                    .disableScreensaver);
+}
+
+TEST(MenuFile, KeysAndDefaults) {
+    const MenuFile m(IniImage::parse(
+        "[Main]\nNUMITEMS=3\nItem1Name = Games  \nitem1name=Later\nItem1Wait=false\n"
+        "item01icon=x.bmp\nItem2Wait=0\nItem2ParamsOrder=1\nitem4name=Beyond\n"
+        "[Other]\nnumitems=2\n[Broken]\nNumItems=lots\n[Negative]\nNumItems=-5\n"
+        "[Other]\nNumItems=7\n"));
+    EXPECT_EQ(m.numItems("Main"), 3);
+    EXPECT_EQ(m.numItems("main"), 3);
+    EXPECT_EQ(m.numItems("Other"), 7);  // the later of two sections counts
+    EXPECT_EQ(m.numItems("Broken"), 0);
+    EXPECT_EQ(m.numItems("Negative"), 0);
+    EXPECT_EQ(m.numItems("Missing"), 0);
+    EXPECT_EQ(m.name("Main", 1), "Later");
+    EXPECT_EQ(m.icon("Main", 1), "");  // "item01icon" is not item 1's
+    EXPECT_TRUE(m.wait("Main", 1));    // "false" is no number: the default, true
+    EXPECT_FALSE(m.wait("Main", 2));
+    EXPECT_TRUE(m.wait("Main", 3));
+    EXPECT_TRUE(m.paramsOrder("Main", 2));
+    EXPECT_FALSE(m.useQuote("Main", 2));
+    EXPECT_EQ(m.type("Main", 3), "");
+}
+
+TEST(Clock, ShortDateBlankLongTime) {
+    std::tm t{};
+    t.tm_year = 124;
+    t.tm_mon = 2;
+    t.tm_mday = 9;
+    t.tm_hour = 21;
+    t.tm_min = 5;
+    t.tm_sec = 7;
+    const ClockFormats formats{"%d.%m.%Y", "%H:%M:%S"};
+    EXPECT_EQ(ClockText(t, formats), "09.03.2024 21:05:07");
+    t.tm_hour = t.tm_min = t.tm_sec = 0;
+    EXPECT_EQ(ClockText(t, formats), "09.03.2024");  // the first second after midnight
+    t.tm_sec = 1;
+    EXPECT_EQ(ClockText(t, formats), "09.03.2024 00:00:01");
+}
+
+class RecordingWindow : public StartUpWindow {
+  public:
+    void moveWindow(int left, int top) override { calls.push_back("move " + xy(left, top)); }
+    void setClientSize(int w, int h) override { calls.push_back("size " + xy(w, h)); }
+    void hidePointer() override { calls.push_back("hide pointer"); }
+    static std::string xy(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
+    std::vector<std::string> calls;
+};
+
+class RecordingImages : public ImageList {
+  public:
+    void add(const std::string& name, std::string_view bytes) override {
+        if (bytes.size() > 1000) throw Error("decoder says no");
+        names.push_back(name);
+        folders.push_back(fs::current_path());
+    }
+    std::vector<std::string> names;
+    std::vector<fs::path> folders;
+};
+
+std::string smallBitmap() {
+    // 1 x 1, 24 bits: headers and one padded row.
+    std::string b(58, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    b[2] = 58;
+    b[10] = 54;
+    b[14] = 40;
+    b[18] = 1;
+    b[22] = 1;
+    b[26] = 1;
+    b[28] = 24;
+    return b;
+}
+
+constexpr const char* kLayout = "640\n480\nDejaVu Sans\n16\nclNavy\n120\n100\n20\n10\n4\n";
+
+class StartUpTest : public ::testing::Test {
+  protected:
+    void cabinet(const std::string& theme, const std::string& themeFolder) {
+        dir.write("ZumTV.ini", "[ZumFE]\nTheme=" + theme + "\nUpKey=38\n");
+        dir.write("Menu.ini", "[Main]\nNumItems=2\n");
+        dir.write(themeFolder + "/resolution.txt", kLayout);
+        dir.write(themeFolder + "/background.bmp", smallBitmap());
+        dir.write(themeFolder + "/Games.BMP", smallBitmap());
+        dir.write(themeFolder + "/notes.txt", "not a picture");
+    }
+    StartUpOutcome start() {
+        startUpSettings(state, dir.path());
+        return startUpTheme(state, window, images);
+    }
+
+    test::TempFolder dir;
+    FrontendState state;
+    RecordingWindow window;
+    RecordingImages images;
+};
+
+TEST_F(StartUpTest, ReadsEverythingAndReturnsToTheProgramFolder) {
+    for (const auto& [theme, folder] : {std::pair<std::string, std::string>{"Dark", "Themes/Dark"},
+                                        {"arcade\\DARK", "Themes/Arcade/Dark"},
+                                        {"", "Themes"}}) {
+        SCOPED_TRACE(theme);
+        cabinet(theme, folder);
+        state = FrontendState{};
+        window.calls.clear();
+        images = RecordingImages{};
+        const StartUpOutcome outcome = start();
+        EXPECT_EQ(outcome.message, "");
+        EXPECT_TRUE(outcome.picturesLoaded);
+        EXPECT_EQ(fs::current_path(), dir.path());
+        EXPECT_EQ(window.calls,
+                  (std::vector<std::string>{"move 0,0", "size 640,480", "hide pointer"}));
+        EXPECT_EQ(state.layout.FontColor, (Rgb{0, 0, 128}));
+        EXPECT_EQ(state.layout.Columns, 4);
+        EXPECT_EQ(state.keys.up, 38);
+        EXPECT_EQ(state.menuFile.numItems("Main"), 2);
+        EXPECT_EQ(state.currentMenu, "Main");
+        EXPECT_EQ(images.names, (std::vector<std::string>{"Games.BMP", "background.bmp"}));
+        for (const auto& f : images.folders) EXPECT_EQ(f, dir.path() / folder);
+    }
+}
+
+TEST_F(StartUpTest, NoFilesAtAllGivesDefaultsAndAMessage) {
+    const StartUpOutcome outcome = start();
+    EXPECT_EQ(outcome.message,
+              "Cannot open the theme's layout file Themes/resolution.txt: the folder Themes/ "
+              "does not exist");
+    EXPECT_FALSE(outcome.picturesLoaded);
+    EXPECT_EQ(state.keys.up, 0);
+    EXPECT_TRUE(state.disableScreensaver);
+    EXPECT_EQ(state.menuFile.numItems("Main"), 0);
+    // The window moved, kept its first size, and the menu "Main" is shown.
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"move 0,0", "hide pointer"}));
+    EXPECT_EQ(state.currentMenu, "Main");
+    EXPECT_EQ(state.menuStack, std::vector<std::string>{"ROOT"});
+    EXPECT_EQ(fs::current_path(), dir.path());
+}
+
+TEST_F(StartUpTest, MissingThemeFolderOrLayoutFile) {
+    dir.write("ZumTV.ini", "[ZumFE]\nTheme=Gone\n");
+    EXPECT_EQ(start().message,
+              "Cannot open the theme's layout file Themes/Gone/resolution.txt: the folder "
+              "Themes/Gone does not exist");
+    dir.write("Themes/Gone/background.bmp", smallBitmap());
+    state = FrontendState{};
+    EXPECT_EQ(start().message,
+              "Cannot open the theme's layout file Themes/Gone/resolution.txt: file not found");
+    EXPECT_TRUE(images.names.empty());
+}
+
+TEST_F(StartUpTest, BadLayoutLineKeepsTheLinesBeforeIt) {
+    cabinet("Dark", "Themes/Dark");
+    dir.write("Themes/Dark/resolution.txt", "800\n600 \n");
+    const StartUpOutcome outcome = start();
+    EXPECT_EQ(outcome.message, "'600 ' is not a valid integer value");
+    EXPECT_FALSE(outcome.picturesLoaded);
+    EXPECT_TRUE(images.names.empty());
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"move 0,0", "size 800,284", "hide pointer"}));
+    EXPECT_EQ(fs::current_path(), dir.path());
+    EXPECT_EQ(state.currentMenu, "Main");
+}
+
+TEST_F(StartUpTest, ZeroColumnsIsRefusedNamingFileAndLine) {
+    cabinet("Dark", "Themes/Dark");
+    dir.write("Themes/Dark/resolution.txt", "640\n480\nArial\n12\nclWhite\n120\n100\n20\n10\n0\n");
+    EXPECT_EQ(start().message,
+              "Themes/Dark/resolution.txt, line 10: Columns must be at least 1 (the line says "
+              "'0')");
+    EXPECT_EQ(state.layout.Columns, 0);
+}
+
+TEST_F(StartUpTest, BadPicturesAreNamedAndTheOthersLoad) {
+    cabinet("Dark", "Themes/Dark");
+    std::string huge = smallBitmap();
+    huge[18] = 0x20;  // 20000 = 0x4E20
+    huge[19] = 0x4E;
+    huge[22] = 0x20;
+    huge[23] = 0x4E;
+    dir.write("Themes/Dark/huge.bmp", huge);
+    dir.write("Themes/Dark/empty.bmp", "");
+    dir.write("Themes/Dark/cut.bmp", smallBitmap().substr(0, 56));
+    dir.write("Themes/Dark/undecodable.bmp", smallBitmap() + std::string(2000, '\0'));
+    fs::create_directories(dir.path() / "Themes/Dark/folder.bmp");
+    const StartUpOutcome outcome = start();
+    EXPECT_TRUE(outcome.picturesLoaded);
+    EXPECT_EQ(outcome.message,
+              "Cannot load the picture Themes/Dark/cut.bmp: the file is truncated\n"
+              "Cannot load the picture Themes/Dark/empty.bmp: the file is empty\n"
+              "Cannot load the picture Themes/Dark/huge.bmp: it declares 20000 x 20000 pixels; "
+              "a theme picture may have at most 16384 on a side and 33554432 in all\n"
+              "Cannot load the picture Themes/Dark/undecodable.bmp: decoder says no");
+    EXPECT_EQ(images.names, (std::vector<std::string>{"Games.BMP", "background.bmp"}));
+    EXPECT_EQ(fs::current_path(), dir.path());
+}
+
+TEST_F(StartUpTest, ManyBadPicturesMakeOneShortMessage) {
+    cabinet("Dark", "Themes/Dark");
+    for (int i = 0; i < 25; ++i)
+        dir.write("Themes/Dark/bad" + std::to_string(100 + i) + ".bmp", "");
+    const std::string message = start().message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 10);
+    EXPECT_NE(message.find("(15 more pictures could not be loaded)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zum
