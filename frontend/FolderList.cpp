@@ -1,6 +1,8 @@
 #include "FolderList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "CommandLine.h"
 #include "FileNames.h"
@@ -12,15 +14,30 @@ namespace fs = std::filesystem;
 
 namespace {
 // The order of a Windows folder listing: names compared by their upper-case letters, so
-// "_" and "[" come after the letters; names equal but for case by their bytes.
+// "_" and "[" come after the letters; names equal but for case by their bytes. Equal bytes
+// are skipped eight at a time: a big folder's names share long beginnings.
+constexpr unsigned char upper(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+
 bool listsBefore(const std::string& a, const std::string& b) {
     const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        auto ca = static_cast<unsigned char>(a[i]);
-        auto cb = static_cast<unsigned char>(b[i]);
-        if (ca >= 'a' && ca <= 'z') ca = static_cast<unsigned char>(ca - 'a' + 'A');
-        if (cb >= 'a' && cb <= 'z') cb = static_cast<unsigned char>(cb - 'a' + 'A');
-        if (ca != cb) return ca < cb;
+    const char* pa = a.data();
+    const char* pb = b.data();
+    std::size_t i = 0;
+    while (i < n) {
+        while (i + 8 <= n) {
+            std::uint64_t x, y;
+            std::memcpy(&x, pa + i, 8);
+            std::memcpy(&y, pb + i, 8);
+            if (x != y) break;
+            i += 8;
+        }
+        while (i < n && pa[i] == pb[i]) ++i;
+        if (i == n) break;
+        if (upper(pa[i]) != upper(pb[i])) return upper(pa[i]) < upper(pb[i]);
+        ++i;
     }
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
@@ -37,7 +54,8 @@ FolderListing listFolder(std::string_view storedPath, const fs::path& frontEndFo
             for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
                 std::error_code typeError;
                 if (it->is_directory(typeError)) continue;
-                listing.files.push_back(it->path().filename().string());
+                const std::string& full = it->path().native();
+                listing.files.emplace_back(full, full.rfind('/') + 1);
             }
         }
     }

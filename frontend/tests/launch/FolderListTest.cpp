@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <set>
 
 #include "CommandLine.h"
 #include "LaunchTestSupport.h"
@@ -35,6 +36,33 @@ TEST(FolderList, ListsFilesOnlySortedWithoutRegardToCase) {
     EXPECT_EQ(l.files,
               (Names{"-dash", ".hidden", "10.bin", "A.zip", "a.zip", "b.zip", "bad\xff.rom",
                      "c.ZIP", "link to file", "new\nline", "with blank.rom", "Zed", "_x"}));
+}
+
+TEST(FolderList, OrderOfManySimilarNames) {
+    // Long shared beginnings, case changes early and late, bytes above 127.
+    TempFolder t;
+    std::mt19937 random(11);
+    const std::string alphabet = "aAbB_[z.Z\xe9 0";
+    std::set<std::string> made;
+    for (int i = 0; i < 400; ++i) {
+        std::string name = i % 2 ? "Super Mario World " : "super mario world ";
+        const int length = 1 + int(random() % 14);
+        for (int k = 0; k < length; ++k) name += alphabet[random() % alphabet.size()];
+        if (made.insert(name).second) t.write("Roms/" + name, "x");
+    }
+    const Names files = listFolder("Roms", t.path).files;
+    ASSERT_EQ(files.size(), made.size());
+    auto upper = [](std::string s) {
+        for (char& c : s) {
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        }
+        return s;
+    };
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        const std::string a = upper(files[i - 1]), b = upper(files[i]);
+        ASSERT_TRUE(a < b || (a == b && files[i - 1] < files[i]))
+            << files[i - 1] << " | " << files[i];
+    }
 }
 
 TEST(FolderList, ResolvesThePathAgainstTheFrontEndFolderInAnyCase) {
