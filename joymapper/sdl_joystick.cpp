@@ -54,9 +54,10 @@ void SdlJoystick::tryOpen() {
 
 JoystickReading SdlJoystick::read() {
     JoystickReading r;
-    // No SDL window drives the event loop here, so the tick pumps it: this reads the
-    // devices, notices new and removed ones and queues their events.
-    SDL_PumpEvents();
+    // No SDL window pumps events here, so the tick updates the joysticks itself: this reads
+    // the devices, notices new and removed ones and queues their events. (SDL_PumpEvents
+    // would do the same plus work for windows and sensors this program does not have.)
+    SDL_JoystickUpdate();
     SDL_Event events[32];
     int n;
     while ((n = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
