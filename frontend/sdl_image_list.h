@@ -1,0 +1,56 @@
+#pragma once
+// The image list: the theme's pictures as SDL textures, looked up by name without regard
+// to case, magenta (255, 0, 255) being transparent in every picture.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+#include "CaseInsensitive.h"
+#include "StartUp.h"
+
+namespace zum {
+
+class SdlImageList : public ImageList, public PictureCatalog {
+  public:
+    // `opaqueFormat`: the pixel format for pictures without transparent pixels, best the
+    // window's own so that drawing them is a plain copy.
+    SdlImageList(SDL_Renderer* renderer, Uint32 opaqueFormat, bool keepSurfaces);
+    ~SdlImageList() override;
+    SdlImageList(const SdlImageList&) = delete;
+    SdlImageList& operator=(const SdlImageList&) = delete;
+
+    void add(const std::string& name, std::string_view bytes) override;
+    std::optional<PictureSize> find(std::string_view name) const override;
+    PictureSize largest() const override { return largest_; }
+
+    // The texture of a picture; nullptr when the list does not hold it.
+    SDL_Texture* texture(std::string_view name) const;
+    // Whether the picture has transparent pixels.
+    bool keyed(std::string_view name) const;
+    // Makes the textures again after the renderer lost them; needs keepSurfaces.
+    void restore();
+
+  private:
+    struct Picture {
+        std::string name;
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;  // kept only to restore the texture
+        int width = 0;
+        int height = 0;
+        bool keyed = false;
+    };
+    const Picture* lookup(std::string_view name) const;
+    SDL_Texture* makeTexture(SDL_Surface* argb, bool keyed) const;
+
+    SDL_Renderer* renderer_;
+    Uint32 opaqueFormat_;
+    bool keepSurfaces_;
+    std::vector<Picture> pictures_;
+    CaseInsensitiveMap<std::size_t> index_;  // the first picture of a name counts
+    PictureSize largest_;
+};
+
+}  // namespace zum

@@ -1,0 +1,165 @@
+#include "sdl_main_window.h"
+
+#include <SDL.h>
+
+#include <ctime>
+
+#include "Canvas.h"
+#include "Error.h"
+#include "MenuScreen.h"
+#include "Navigation.h"
+#include "langinfo_clock.h"
+#include "sdl_canvas.h"
+#include "sdl_image_list.h"
+#include "sdl_keys.h"
+#include "sdl_window.h"
+#include "ttf_text.h"
+
+namespace zum {
+
+MainWindow::MainWindow(std::filesystem::path programFolder)
+    : programFolder_(std::move(programFolder)) {
+    FormCreate();
+}
+
+MainWindow::~MainWindow() {
+    text_.reset();
+    images_.reset();
+    window_.reset();
+    SdlWindow::stopVideo();
+}
+
+void MainWindow::FormCreate() {
+    startUpSettings(state_, programFolder_);
+    SdlWindow::startVideo(state_.disableScreensaver);
+    // Where and how large the window is until the theme says otherwise.
+    window_ = std::make_unique<SdlWindow>("ZumFE", 290, 375, 508, 284);
+    messageBox_.setParent(window_->window());
+    images_ = std::make_unique<SdlImageList>(window_->renderer(), window_->pixelFormat(),
+                                             !window_->softwareRenderer());
+    const StartUpOutcome outcome = startUpTheme(state_, *this, *images_);
+    // A start-up that stopped before the pictures has said so; every picture missing from
+    // the frames would only repeat it.
+    missingPictures_.setMuted(!outcome.picturesLoaded);
+    startUpMessage_ = outcome.message;
+    text_ = std::make_unique<TtfText>(window_->renderer(), state_.layout.FontName,
+                                      state_.layout.FontSize);
+    if (!text_->error().empty()) {
+        if (!startUpMessage_.empty()) startUpMessage_ += '\n';
+        startUpMessage_ += text_->error();
+    }
+    clockFormats_ = localeClockFormats();
+}
+
+void MainWindow::moveWindow(int left, int top) {
+    window_->move(left, top);
+}
+
+void MainWindow::setClientSize(int width, int height) {
+    window_->resize(width, height);
+}
+
+void MainWindow::hidePointer() {
+    window_->hidePointer();
+}
+
+int MainWindow::run() {
+    window_->show();
+    window_->takeFocus();
+    FormPaint(true);
+    if (!startUpMessage_.empty()) {
+        messageBox_.showMessage(startUpMessage_);
+        startUpMessage_.clear();
+        window_->takeFocus();
+        forceRedraw_ = true;
+    }
+
+    running_ = true;
+    Uint64 next = SDL_GetTicks64();
+    while (running_) {
+        const Uint64 now = SDL_GetTicks64();
+        const int timeout = timerEnabled_ ? static_cast<int>(next > now ? next - now : 0) : -1;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeout)) {
+            handle(event);
+            while (running_ && SDL_PollEvent(&event)) handle(event);
+        }
+        const Uint64 after = SDL_GetTicks64();
+        if (running_ && timerEnabled_ && after >= next) {
+            Timer1Timer();
+            next += kRepaintMilliseconds;
+            if (next <= after) next = after + kRepaintMilliseconds;
+        }
+    }
+    return 0;
+}
+
+void MainWindow::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            running_ = false;
+            break;
+        case SDL_KEYDOWN:
+            FormKeyDown(event.key.keysym);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                forceRedraw_ = true;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            forceRedraw_ = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            images_->restore();
+            text_->dropTextures();
+            forceRedraw_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::FormKeyDown(const SDL_Keysym& key) {
+    try {
+        zum::FormKeyDown(state_, virtualKeyFromSdl(key), *actions_, *folderList_);
+    } catch (const Error& e) {
+        // An error ends the key's handling; the front end goes on.
+        messageBox_.showMessage(e.what());
+        forceRedraw_ = true;
+    }
+}
+
+void MainWindow::Timer1Timer() {
+    FormPaint(forceRedraw_);
+}
+
+void MainWindow::FormPaint(bool force) {
+    if (!window_->canDraw()) return;
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    const std::string clock = local ? ClockText(*local, clockFormats_) : std::string();
+
+    Frame frame;
+    frame.reserve(lastFrame_.size());
+    Canvas canvas(state_.layout.ScreenWidth, state_.layout.ScreenHeight, *text_, *images_,
+                  missingPictures_, frame);
+    try {
+        zum::FormPaint(state_, canvas, clock, *folderList_);
+    } catch (const Error& e) {
+        messageBox_.showMessage(e.what());
+    }
+    // A frame that looks like the last one is not drawn and shown again.
+    if (!force && presentedFrames_ > 0 && frame == lastFrame_) return;
+    SdlCanvas sdl(window_->renderer(), *images_, *text_);
+    sdl.execute(frame);
+    sdl.present();
+    lastFrame_ = std::move(frame);
+    ++presentedFrames_;
+    forceRedraw_ = false;
+}
+
+}  // namespace zum

@@ -1,0 +1,86 @@
+#pragma once
+// The main window of ZumFE: start-up, the repaint timer, the frame, the keys.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Clock.h"
+#include "Frame.h"
+#include "FrontendState.h"
+#include "ItemActions.h"
+#include "Messages.h"
+#include "StartUp.h"
+#include "sdl_message_box.h"
+
+union SDL_Event;
+struct SDL_Keysym;
+
+namespace zum {
+
+class SdlWindow;
+class SdlImageList;
+class TtfText;
+
+class MainWindow : private StartUpWindow {
+  public:
+    // The repaint interval of the timer.
+    static constexpr unsigned kRepaintMilliseconds = 33;
+
+    // Runs the start-up sequence in `programFolder`; its message waits for run().
+    explicit MainWindow(std::filesystem::path programFolder);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Shows the window and runs the message loop until the window closes or close().
+    int run();
+    void close() { running_ = false; }
+
+    // For the item actions and the folder list, plugged in before run().
+    void setItemActions(ItemActions& actions) { actions_ = &actions; }
+    void setFolderListActions(FolderListActions& folderList) { folderList_ = &folderList; }
+    // The repaint timer is off while a program is being started; with it off no frame is
+    // drawn, and keys wait their turn.
+    void setRepaintTimer(bool enabled) { timerEnabled_ = enabled; }
+    bool repaintTimer() const { return timerEnabled_; }
+
+    FrontendState& state() { return state_; }
+    SdlWindow& window() { return *window_; }
+    MessageSink& messages() { return messageBox_; }
+    const std::filesystem::path& programFolder() const { return programFolder_; }
+    // What the last drawn frame held, and how many frames were presented.
+    const Frame& lastFrame() const { return lastFrame_; }
+    unsigned long presentedFrames() const { return presentedFrames_; }
+
+  private:
+    void FormCreate();
+    void Timer1Timer();
+    void FormPaint(bool force);
+    void FormKeyDown(const SDL_Keysym& key);
+    void handle(const SDL_Event& event);
+
+    void moveWindow(int left, int top) override;
+    void setClientSize(int width, int height) override;
+    void hidePointer() override;
+
+    std::filesystem::path programFolder_;
+    FrontendState state_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlImageList> images_;
+    std::unique_ptr<TtfText> text_;
+    SdlMessageBox messageBox_;
+    ReportOnce missingPictures_{messageBox_};
+    ItemActions noActions_;
+    FolderListActions noFolderList_;
+    ItemActions* actions_ = &noActions_;
+    FolderListActions* folderList_ = &noFolderList_;
+    ClockFormats clockFormats_;
+    std::string startUpMessage_;
+    Frame lastFrame_;
+    unsigned long presentedFrames_ = 0;
+    bool forceRedraw_ = true;
+    bool timerEnabled_ = true;
+    bool running_ = false;
+};
+
+}  // namespace zum

@@ -1,0 +1,120 @@
+#include "ttf_text.h"
+
+#include <algorithm>
+
+#include "fontconfig_match.h"
+
+namespace zum {
+
+namespace {
+// Textures kept beyond one frame's; a clock that changes every second must not fill memory.
+constexpr std::size_t kTextureCacheSize = 256;
+constexpr std::size_t kSizeCacheSize = 4096;
+// Text as SDL_ttf takes it: one C string; a NUL in a name ends it there.
+std::string cString(std::string_view utf8) {
+    return std::string(utf8.substr(0, utf8.find('\0')));
+}
+}  // namespace
+
+TtfText::TtfText(SDL_Renderer* renderer, const std::string& family, int points)
+    : renderer_(renderer) {
+    if (points < 1) points = kDefaultPoints;
+    points = std::min(points, kMaxPoints);
+    fontFile_ = matchFontFile(family);
+    if (fontFile_.empty()) {
+        error_ = "No font was found for the face name '" + family + "'";
+        return;
+    }
+    font_ = TTF_OpenFontDPI(fontFile_.c_str(), points, 96, 96);
+    if (font_ == nullptr) {
+        error_ = "Cannot open the font " + fontFile_ + ": " + TTF_GetError();
+        return;
+    }
+    lineHeight_ = TTF_FontHeight(font_);
+}
+
+TtfText::~TtfText() {
+    dropTextures();
+    if (font_ != nullptr) TTF_CloseFont(font_);
+}
+
+TextSize TtfText::measure(std::string_view utf8) const {
+    if (font_ == nullptr) return {};
+    const auto it = sizes_.find(std::string(utf8));
+    if (it != sizes_.end()) return it->second;
+    TextSize size{0, lineHeight_};
+    const std::string text = cString(utf8);
+    if (!text.empty() && TTF_SizeUTF8(font_, text.c_str(), &size.width, &size.height) != 0) {
+        size = {0, lineHeight_};
+    }
+    if (sizes_.size() >= kSizeCacheSize) sizes_.clear();
+    sizes_.emplace(std::string(utf8), size);
+    return size;
+}
+
+TtfText::Rendered TtfText::render(std::string_view utf8, Rgb color) {
+    if (font_ == nullptr || utf8.empty()) return {};
+    std::string key;
+    key.reserve(utf8.size() + 3);
+    key += static_cast<char>(color.r);
+    key += static_cast<char>(color.g);
+    key += static_cast<char>(color.b);
+    key += utf8;
+    if (const auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.rendered;
+    }
+
+    std::string text = cString(utf8);
+    int extent = 0, count = 0;
+    // A name longer than any window is drawn as far as a window can show.
+    if (TTF_MeasureUTF8(font_, text.c_str(), kMaxRenderWidth, &extent, &count) == 0) {
+        std::size_t bytes = 0;
+        for (int chars = 0; bytes < text.size() && chars < count; ++chars) {
+            ++bytes;
+            while (bytes < text.size() &&
+                   (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) {
+                ++bytes;
+            }
+        }
+        text.resize(bytes);
+    }
+    Rendered rendered;
+    if (!text.empty()) {
+        const SDL_Color c{color.r, color.g, color.b, 255};
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text.c_str(), c)) {
+            rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            rendered.width = surface->w;
+            rendered.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (rendered.texture != nullptr) {
+                SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+    }
+    textures_.emplace(std::move(key), Entry{rendered, frame_});
+    return rendered;
+}
+
+void TtfText::endFrame() {
+    if (textures_.size() > kTextureCacheSize) {
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second.lastUsed != frame_) {
+                if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    ++frame_;
+}
+
+void TtfText::dropTextures() {
+    for (auto& [key, entry] : textures_) {
+        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+    }
+    textures_.clear();
+}
+
+}  // namespace zum

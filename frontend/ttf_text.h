@@ -1,0 +1,67 @@
+#pragma once
+// The theme font through SDL2_ttf: text measurement for the frame's logic and textures of
+// rendered texts, cached by text and colour.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "Canvas.h"
+
+namespace zum {
+
+class TtfText : public TextMeasurer {
+  public:
+    // Opens the face fontconfig finds for `family` at `points` points on a 96 DPI screen,
+    // so that a size means what it means on Windows. Sizes below 1 point take a default
+    // size, sizes above kMaxPoints are taken as kMaxPoints. When no font can be opened,
+    // error() says why and every text measures 0 wide and draws nothing.
+    TtfText(SDL_Renderer* renderer, const std::string& family, int points);
+    ~TtfText() override;
+    TtfText(const TtfText&) = delete;
+    TtfText& operator=(const TtfText&) = delete;
+
+    static constexpr int kDefaultPoints = 10;
+    static constexpr int kMaxPoints = 400;
+
+    TextSize measure(std::string_view utf8) const override;
+    int lineHeight() const override { return lineHeight_; }
+
+    struct Rendered {
+        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
+        int width = 0;
+        int height = 0;
+    };
+    // The text drawn in `color` on a transparent ground, from the cache when it is there.
+    // A text wider than kMaxRenderWidth is drawn up to that width.
+    Rendered render(std::string_view utf8, Rgb color);
+    static constexpr int kMaxRenderWidth = 8192;
+
+    // Ends a frame: when the cache has grown, the textures the frame did not use go.
+    void endFrame();
+    // The textures are lost with a reset renderer; they are made again on demand.
+    void dropTextures();
+
+    const std::string& error() const { return error_; }
+    const std::string& fontFile() const { return fontFile_; }
+
+  private:
+    struct Entry {
+        Rendered rendered;
+        std::uint64_t lastUsed = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    TTF_Font* font_ = nullptr;
+    int lineHeight_ = 0;
+    std::string fontFile_;
+    std::string error_;
+    mutable std::unordered_map<std::string, TextSize> sizes_;
+    std::unordered_map<std::string, Entry> textures_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace zum
