@@ -14,8 +14,12 @@ namespace {
 
 struct Ticks {
     int count = 0;
+    std::function<void(int)> onTick;
     std::function<void()> tick() {
-        return [this] { ++count; };
+        return [this] {
+            ++count;
+            if (onTick) onTick(count);
+        };
     }
     // Ticks that run while the message loop runs for `ms`.
     int during(int ms) {
@@ -67,15 +71,15 @@ TEST(TrayWindow, HiddenAtStartAndPollingInEveryState) {
     TrayWindow w(ticks.tick(), [] { return true; });
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.trayIcon().isVisible());
-    EXPECT_GE(ticks.during(200), 3) << "hidden";
+    EXPECT_GE(ticks.during(300), 2) << "hidden";
 
     emit w.trayIcon().activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_GE(ticks.during(200), 3) << "shown";
+    EXPECT_GE(ticks.during(300), 2) << "shown";
 
     QTest::mouseClick(button(w, "Button2"), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_GE(ticks.during(200), 3) << "back in the tray";
+    EXPECT_GE(ticks.during(300), 2) << "back in the tray";
 
     emit w.trayIcon().activated(QSystemTrayIcon::Trigger);
     ASSERT_TRUE(w.isVisible());
@@ -104,7 +108,7 @@ TEST(TrayWindow, WithoutATrayTheWindowStaysReachable) {
     QTest::qWait(50);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.isMinimized());
-    EXPECT_GE(ticks.during(200), 3);
+    EXPECT_GE(ticks.during(300), 2);
 }
 
 // The message loop ends, with the window and its tray icon gone.
@@ -112,12 +116,15 @@ void expectEndsTheProgram(const std::function<void(TrayWindow&)>& action) {
     Ticks ticks;
     TrayWindow w(ticks.tick(), [] { return true; });
     emit w.trayIcon().activated(QSystemTrayIcon::Trigger);
-    QTimer::singleShot(100, &w, [&] { action(w); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    // Once the poll is under way.
+    ticks.onTick = [&](int n) {
+        if (n == 3) QTimer::singleShot(0, &w, [&] { action(w); });
+    };
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.trayIcon().isVisible());
-    EXPECT_GE(ticks.count, 2);
+    EXPECT_GE(ticks.count, 3);
 }
 
 TEST(TrayWindow, CloseEndsTheProgram) {

@@ -13,6 +13,20 @@
 namespace zum {
 namespace {
 
+// Xvfb resets itself whenever its last client leaves, and refuses connections meanwhile;
+// one connection held for the whole run keeps the server steady between the tests.
+class KeepServerUp : public ::testing::Environment {
+  public:
+    void SetUp() override { display_ = XOpenDisplay(nullptr); }
+    void TearDown() override {
+        if (display_) XCloseDisplay(display_);
+    }
+
+  private:
+    Display* display_ = nullptr;
+};
+const auto* const keepServerUp = ::testing::AddGlobalTestEnvironment(new KeepServerUp);
+
 class X11LayerTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(window_.ok()) << "no X display"; }
