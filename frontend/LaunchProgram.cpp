@@ -34,8 +34,17 @@ fs::path programFolder(const fs::path& resolvedExe) {
     return resolvedExe.parent_path();
 }
 
+namespace {
+// Names and command lines are C strings to the system: they end at a NUL byte.
+std::string_view upToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+}  // namespace
+
 bool LaunchProgram(std::string_view exeName, std::string_view params, int showMode, int waitMode,
                    ProcessLauncher& launcher, const fs::path& frontEndFolder) {
+    exeName = upToNul(exeName);
+    params = upToNul(params);
     const fs::path exe = resolveStoredName(exeName, frontEndFolder);
     if (exeName.empty() || !isExistingFile(exe)) {
         throw Error(formatMessage("Unable to find application %s", fileNamePart(exeName)));

@@ -58,7 +58,7 @@ std::filesystem::path programFolder(const std::filesystem::path& resolvedExe);
 //   it (parseCommandLine) and started through `launcher` in the program's folder;
 // - `waitMode` 1 returns only when the program has ended, 0 at once.
 // Returns true when the program was started; a failure to start raises the launcher's
-// "System Error" message.
+// "System Error" message. Both texts end at a NUL byte, as C strings do.
 bool LaunchProgram(std::string_view exeName, std::string_view params, int showMode, int waitMode,
                    ProcessLauncher& launcher, const std::filesystem::path& frontEndFolder);
 

@@ -73,6 +73,8 @@ TEST(LaunchProgram, CommandLineBecomesProgramArgvAndFolder) {
         {"emulators/my emu/EMU", "", 0, {emu}},
         {emu, "\"unbalanced -x", 1, {emu, "unbalanced -x"}},
         {emu, "\\\"q\\\" x\"\"y", 0, {emu, "\"q\"", "xy"}},
+        // A NUL ends the texts, as it ends a C string.
+        {emu + std::string("\0/etc", 5), std::string("-a\0 -b", 6), 0, {emu, "-a"}},
     };
     for (const Case& k : cases) {
         FakeLauncher launcher;

@@ -1,6 +1,8 @@
 // Real starts through posix_spawn: the recording program tells what it received.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -54,6 +56,31 @@ TEST(PosixSpawnLauncher, WaitBlocksUntilTheProgramHasEnded) {
     EXPECT_EQ(r.argv, (Names{"name", "a b", ""}));
     EXPECT_EQ(r.cwd, work.string());
     EXPECT_TRUE(processGone(r.pid, std::chrono::milliseconds(0)));
+}
+
+TEST(PosixSpawnLauncher, ASignalDuringTheWaitDoesNotEndIt) {
+    TempFolder t;
+    const fs::path program = t.recorder("recorder");
+    auto launcher = makePosixSpawnLauncher();
+    ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", "400");
+    // A handler without SA_RESTART: the wait is interrupted with EINTR.
+    struct sigaction quiet {
+    }, old{};
+    quiet.sa_handler = [](int) {};
+    sigemptyset(&quiet.sa_mask);
+    ASSERT_EQ(sigaction(SIGUSR1, &quiet, &old), 0);
+    const pthread_t waiter = pthread_self();
+    std::thread poke([waiter] {
+        for (int i = 0; i < 3; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(80));
+            pthread_kill(waiter, SIGUSR1);
+        }
+    });
+    launcher->start({program.string(), {program.string()}, {}, kShowWindow, true});
+    const bool ended = fs::exists(t.path / "recording");
+    poke.join();
+    sigaction(SIGUSR1, &old, nullptr);
+    EXPECT_TRUE(ended);
 }
 
 TEST(PosixSpawnLauncher, WithoutWaitReturnsAtOnceAndLeavesNoZombie) {
