@@ -26,8 +26,8 @@ struct FolderListing {
 // (the working directory is never changed). Files only: "." and ".." and folders (also
 // links to folders) are left out, hidden files are kept. Sorted by name without regard to
 // case as Windows lists a folder (by upper-case letters, so "_" follows "Z"), names that
-// differ only in case by their bytes. An empty path, one that is no
-// folder (a file) or cannot be read gives the placeholder alone.
+// differ only in case by their bytes. An empty path, one that is no folder (a file) or one
+// that cannot be read gives the placeholder alone.
 FolderListing listFolder(std::string_view storedPath, const std::filesystem::path& frontEndFolder);
 
 // Highlighted line and first shown line of the file list. The steps keep
