@@ -1,6 +1,8 @@
 // End to end: the real poll tick, keystroke injector and XTEST injector, fed by an SDL
 // virtual joystick, drive the built front end on a private X server.
 // Usage: joymapper_frontend_e2e ZUMFE CABINET-FOLDER
+// The cabinet's first item must be a menu, and its joystick section must map the stick and
+// buttons 1 and 2 to the front end's own keys (the default cabinet does both).
 // Our headers first: X11's None macro would clash with vk::None.
 #include "../../common/tests/TempFolder.h"
 #include "FileNames.h"
@@ -137,22 +139,22 @@ int main(int argc, char** argv) try {
         std::fprintf(stderr, "usage: %s ZUMFE CABINET-FOLDER\n", argv[0]);
         return 2;
     }
-    const fs::path program = fs::absolute(argv[1]);
+    // The front end works in its own folder: the cabinet goes beside a copy of it.
     TempFolder cabinet;
     fs::copy(argv[2], cabinet.path, fs::copy_options::recursive);
+    const fs::path program = cabinet.path / "ZumFE";
+    fs::copy_file(argv[1], program);
 
-    // The front end's own keys: the joystick sends exactly those.
+    // The cabinet's own joystick section, and the front end's keys it must send.
+    const zum::JoystickMapping mapping = zum::loadJoystickMapping(cabinet.path);
     const zum::IniImage settings =
         zum::IniImage::load(zum::resolveFileName("ZumTV.ini", cabinet.path));
-    zum::JoystickMapping mapping;
-    mapping.LeftKey = settings.readInteger("ZumFE", "LeftKey", 0);
-    mapping.RightKey = settings.readInteger("ZumFE", "RightKey", 0);
-    mapping.UpKey = settings.readInteger("ZumFE", "UpKey", 0);
-    mapping.DownKey = settings.readInteger("ZumFE", "DownKey", 0);
-    mapping.Button[0] = settings.readInteger("ZumFE", "SelectKey", 0);
-    mapping.Button[1] = settings.readInteger("ZumFE", "CancelKey", 0);
-    check(mapping.RightKey != 0 && mapping.Button[0] != 0,
-          "the cabinet assigns the front end's right and select keys");
+    check(mapping.RightKey != 0 &&
+              mapping.RightKey == settings.readInteger("Zumfe", "RightKey", 0) &&
+              mapping.LeftKey == settings.readInteger("Zumfe", "LeftKey", 0) &&
+              mapping.Button[0] == settings.readInteger("Zumfe", "SelectKey", 0) &&
+              mapping.Button[1] == settings.readInteger("Zumfe", "CancelKey", 0),
+          "the cabinet maps the stick and buttons 1 and 2 to the front end's keys");
 
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
@@ -225,6 +227,12 @@ int main(int argc, char** argv) try {
     const long changed = differing(start, opened);
     std::printf("pixels changed: button 1 %ld\n", changed);
     check(changed > moved, "button 1 opens the highlighted sub-menu");
+    button(2);
+    const Shot closed = capture(d, w);
+    save(closed, "e2e-cancel.ppm");
+    const long left = differing(start, closed);
+    std::printf("pixels changed: button 1 then button 2 %ld\n", left);
+    check(left >= 0 && left * 4 < changed, "button 2 goes back to the main menu");
     check(frontEnd.running(), "the front end still runs");
 
     SDL_JoystickClose(pad);
