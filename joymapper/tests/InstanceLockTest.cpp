@@ -16,7 +16,9 @@ TEST(InstanceLockName, RuntimeFolderOrTmpWithTheUser) {
         const char* path;
     } cases[] = {
         {"/run/user/1000", 1000, ":0", "/run/user/1000/ZumJoy-_0.lock"},
-        {"/run/user/1000", 1000, ":0.0", "/run/user/1000/ZumJoy-_0.0.lock"},
+        {"/run/user/1000", 1000, ":0.0", "/run/user/1000/ZumJoy-_0.lock"},
+        {"/run/user/1000", 1000, "unix:0.1", "/run/user/1000/ZumJoy-_0.lock"},
+        {"/r", 5, "tv.local:10.0", "/r/ZumJoy-tv.local_10.lock"},
         {"", 1000, ":1", "/tmp/ZumJoy-1000-_1.lock"},
         {"relative", 7, ":1", "/tmp/ZumJoy-7-_1.lock"},
         {"/r", 0, "host/../x:0", "/r/ZumJoy-host_.._x_0.lock"},
