@@ -1,0 +1,302 @@
+// The SDL layer against the real library: a frame drawn with the offscreen video driver
+// and the software renderer, read back pixel by pixel; pictures, text and keys.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Error.h"
+#include "FrontendTestSupport.h"
+#include "MenuScreen.h"
+#include "fontconfig_match.h"
+#include "sdl_canvas.h"
+#include "sdl_image_list.h"
+#include "sdl_keys.h"
+#include "sdl_window.h"
+#include "ttf_text.h"
+
+namespace zum {
+namespace {
+
+// A picture of one colour with, optionally, a magenta square in its middle, as the bytes of
+// a Windows bitmap file written by SDL.
+std::string bitmapBytes(int w, int h, Rgb color, int magentaSide = 0) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_BGR24);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, color.r, color.g, color.b));
+    if (magentaSide > 0) {
+        const SDL_Rect r{(w - magentaSide) / 2, (h - magentaSide) / 2, magentaSide, magentaSide};
+        SDL_FillRect(s, &r, SDL_MapRGB(s->format, 255, 0, 255));
+    }
+    std::string bytes(static_cast<std::size_t>(w) * h * 4 + 1024, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_SaveBMP_RW(s, rw, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return bytes;
+}
+
+class SdlLayerTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SdlWindow::startVideo(true);
+    }
+    static void TearDownTestSuite() { SdlWindow::stopVideo(); }
+
+    void open(int w, int h) {
+        window = std::make_unique<SdlWindow>("test", 0, 0, w, h);
+        window->show();
+        images = std::make_unique<SdlImageList>(window->renderer(), window->pixelFormat(), false);
+        text = std::make_unique<TtfText>(window->renderer(), "DejaVu Sans", 12);
+    }
+
+    void draw(const Frame& frame) {
+        SdlCanvas canvas(window->renderer(), *images, *text);
+        canvas.execute(frame);
+    }
+
+    Rgb pixel(int x, int y) {
+        const SDL_Rect r{x, y, 1, 1};
+        Uint32 p = 0;
+        SDL_RenderReadPixels(window->renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+        return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                static_cast<std::uint8_t>(p)};
+    }
+
+    static DrawCommand fill(int x1, int y1, int x2, int y2, Rgb c) {
+        DrawCommand d;
+        d.kind = DrawCommand::Kind::FillRect;
+        d.x1 = x1, d.y1 = y1, d.x2 = x2, d.y2 = y2;
+        d.color = c;
+        return d;
+    }
+    static DrawCommand picture(const std::string& name, int x, int y) {
+        DrawCommand d;
+        d.kind = DrawCommand::Kind::Picture;
+        d.x1 = x, d.y1 = y;
+        d.text = name;
+        return d;
+    }
+
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlImageList> images;
+    std::unique_ptr<TtfText> text;
+};
+
+constexpr Rgb kRed{200, 0, 0}, kGreen{0, 160, 0}, kGrey{90, 90, 90};
+
+TEST_F(SdlLayerTest, SoftwareRendererWithoutGpu) {
+    open(64, 64);
+    EXPECT_TRUE(window->softwareRenderer());
+    EXPECT_EQ(window->rendererName(), "software");
+}
+
+TEST_F(SdlLayerTest, MagentaLeavesWhatWasDrawnBefore) {
+    open(100, 100);
+    images->add("Keyed.bmp", bitmapBytes(40, 40, kGreen, 20));
+    images->add("plain.bmp", bitmapBytes(10, 10, kGrey));
+    EXPECT_TRUE(images->keyed("keyed.BMP"));
+    EXPECT_FALSE(images->keyed("plain.bmp"));
+    draw({fill(0, 0, 100, 100, kRed), picture("KEYED.bmp", 30, 30), picture("plain.bmp", 0, 0)});
+    EXPECT_EQ(pixel(50, 50), kRed);    // the magenta middle shows the red below
+    EXPECT_EQ(pixel(31, 31), kGreen);  // the rest of the picture is drawn
+    EXPECT_EQ(pixel(69, 69), kGreen);
+    EXPECT_EQ(pixel(70, 70), kRed);  // at its own size
+    EXPECT_EQ(pixel(5, 5), kGrey);
+    EXPECT_EQ(pixel(29, 29), kRed);
+}
+
+TEST_F(SdlLayerTest, UndecodableBitmapIsAnErrorAndLoadsNothing) {
+    open(16, 16);
+    // Valid headers (RLE8 passes the header check) over data SDL cannot decode.
+    std::string bytes = bitmapBytes(8, 8, kGrey);
+    bytes[30] = 1;   // RLE8 ...
+    bytes[28] = 24;  // ... of a 24-bit picture
+    EXPECT_THROW(images->add("bad.bmp", bytes), Error);
+    EXPECT_FALSE(images->find("bad.bmp").has_value());
+}
+
+// The grid figure at 640 x 480 on the real renderer: icons and highlight land where the
+// logic puts them, the highlight shows around the icon, and the labels are framed boxes.
+TEST_F(SdlLayerTest, MenuFrameLandsWhereTheLogicSays) {
+    open(640, 480);
+    images->add("background.bmp", bitmapBytes(640, 480, kGrey));
+    images->add("activemenuitem.bmp", bitmapBytes(120, 120, kRed, 100));
+    images->add("icon.bmp", bitmapBytes(100, 100, kGreen));
+    FrontendState state;
+    state.layout.ScreenWidth = 640;
+    state.layout.ScreenHeight = 480;
+    state.layout.Columns = 4;
+    state.layout.IconSize = 100;
+    state.layout.HighlightSize = 120;
+    state.layout.ColumnGap = 20;
+    state.layout.RowGap = 10;
+    state.currentMenu = "Main";
+    std::string menu = "[Main]\nNumItems=6\n";
+    for (int i = 1; i <= 6; ++i) menu += "item" + std::to_string(i) + "icon=icon.bmp\n";
+    menu += "item1name=Games\n";
+    state.menuFile = MenuFile(IniImage::parse(menu));
+    state.gridCursor = 5;
+
+    Frame frame;
+    test::MessageList messages;
+    ReportOnce reports(messages);
+    Canvas canvas(640, 480, *text, *images, reports, frame);
+    FolderListActions noList;
+    FormPaint(state, canvas, "", noList);
+    draw(frame);
+
+    // Icons of items 1-4 at x = 90, 210, 330, 450, y = 240; 5 and 6 at 210 and 330, y = 350.
+    const std::pair<int, int> icons[] = {{90, 240},  {210, 240}, {330, 240},
+                                         {450, 240}, {210, 350}, {330, 350}};
+    for (const auto& [x, y] : icons) {
+        EXPECT_EQ(pixel(x + 5, y + 5), kGreen) << x << "," << y;
+        EXPECT_EQ(pixel(x + 95, y + 50), kGreen) << x << "," << y;
+        EXPECT_NE(pixel(x - 1, y + 5), kGreen) << x << "," << y;
+    }
+    // The highlight's frame at (320, 340), 10 pixels around item 6's icon.
+    EXPECT_EQ(pixel(320, 340), kRed);
+    EXPECT_EQ(pixel(325, 400), kRed);
+    EXPECT_EQ(pixel(439, 459), kRed);
+    EXPECT_EQ(pixel(440, 460), kGrey);
+    EXPECT_EQ(pixel(319, 339), kGrey);
+    EXPECT_EQ(pixel(205, 345), kGrey);  // no highlight around item 5
+
+    // Item 1's label "Games": a white box with a black frame just outside it.
+    const TextSize size = text->measure("Games");
+    const int x = 90 - (size.width - 100) / 2, y = 315;
+    EXPECT_EQ(pixel(x + size.width / 2, y - 1), kBlack);
+    EXPECT_EQ(pixel(x + size.width / 2, y - 2), kBlack);
+    EXPECT_EQ(pixel(x + size.width / 2, y - 3), kGreen);  // the icon under it
+    EXPECT_EQ(pixel(x - 1, y + size.height / 2), kBlack);
+    EXPECT_EQ(pixel(x + size.width, y + size.height / 2), kBlack);
+    EXPECT_EQ(pixel(x + size.width / 2, y + size.height + 1), kBlack);
+    EXPECT_EQ(pixel(x, y), kWhite);
+    int ink = 0;
+    for (int py = y; py < y + size.height; ++py) {
+        for (int px = x; px < x + size.width; ++px) ink += pixel(px, py) != kWhite;
+    }
+    EXPECT_GT(ink, 20);  // the text is written in the box
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(SdlLayerTest, TextSizesMeanWhatTheyMeanOnWindows) {
+    open(16, 16);
+    // 12 points on a 96 DPI screen are 16 pixels: the same face at 16 "points" on SDL_ttf's
+    // own 72 DPI measures the same.
+    TtfText twelve(window->renderer(), "DejaVu Sans", 12);
+    ASSERT_EQ(twelve.error(), "");
+    TTF_Font* pixels = TTF_OpenFont(twelve.fontFile().c_str(), 16);
+    ASSERT_NE(pixels, nullptr);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(pixels, "Hello, sofa", &w, &h);
+    TTF_CloseFont(pixels);
+    const TextSize size = twelve.measure("Hello, sofa");
+    EXPECT_EQ(size.width, w);
+    EXPECT_EQ(size.height, h);
+    EXPECT_EQ(twelve.lineHeight(), h);
+    // Sizes out of range still give a usable font.
+    for (const int points : {0, -8, 100000}) {
+        TtfText odd(window->renderer(), "DejaVu Sans", points);
+        EXPECT_EQ(odd.error(), "") << points;
+        EXPECT_GT(odd.lineHeight(), 0) << points;
+    }
+}
+
+TEST_F(SdlLayerTest, RenderedTextsAreCachedAndOldOnesGo) {
+    open(16, 16);
+    const auto a = text->render("Games", kBlack);
+    EXPECT_NE(a.texture, nullptr);
+    EXPECT_EQ(text->render("Games", kBlack).texture, a.texture);
+    EXPECT_NE(text->render("Games", kWhite).texture, a.texture);
+    EXPECT_EQ(text->render("", kBlack).texture, nullptr);
+    text->endFrame();
+    // A clock that changes every second: the cache stays bounded.
+    for (int i = 0; i < 2000; ++i) {
+        text->render("12:00:" + std::to_string(i), kBlack);
+        text->endFrame();
+    }
+    // A very long name is drawn only as wide as a window can show.
+    const auto wide = text->render(std::string(20000, 'W'), kBlack);
+    ASSERT_NE(wide.texture, nullptr);
+    EXPECT_LE(wide.width, TtfText::kMaxRenderWidth);
+}
+
+TEST(FontconfigMatch, FamilyNameOrTheDefaultFace) {
+    const std::string fallback = matchFontFile("");
+    ASSERT_FALSE(fallback.empty());
+    EXPECT_TRUE(std::filesystem::exists(fallback));
+    EXPECT_EQ(matchFontFile("No Such Face 4711"), fallback);
+    EXPECT_NE(matchFontFile("DejaVu Sans Mono").find("DejaVuSansMono"), std::string::npos);
+}
+
+SDL_Keysym keysym(SDL_Scancode scancode, SDL_Keycode sym) {
+    SDL_Keysym k{};
+    k.scancode = scancode;
+    k.sym = sym;
+    return k;
+}
+
+TEST(SdlKeys, TranslateToWindowsVirtualKeys) {
+    const struct {
+        SDL_Scancode scancode;
+        SDL_Keycode sym;
+        KeyCode key;
+    } cases[] = {
+        {SDL_SCANCODE_A, SDLK_a, 'A'},
+        {SDL_SCANCODE_A, SDLK_q, 'Q'},  // AZERTY: the layout names the letter
+        {SDL_SCANCODE_A, 0x444, 'A'},   // a Cyrillic layout: the key's place
+        {SDL_SCANCODE_M, SDLK_COMMA, vk::OemComma},
+        {SDL_SCANCODE_Z, SDLK_z, 'Z'},
+        {SDL_SCANCODE_1, SDLK_AMPERSAND, '1'},  // the digit row by place
+        {SDL_SCANCODE_0, SDLK_0, '0'},
+        {SDL_SCANCODE_F1, SDLK_F1, 112},
+        {SDL_SCANCODE_F12, SDLK_F12, 123},
+        {SDL_SCANCODE_F13, SDLK_F13, 124},
+        {SDL_SCANCODE_F24, SDLK_F24, 135},
+        {SDL_SCANCODE_UP, SDLK_UP, 38},
+        {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
+        {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},
+        {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},
+        {SDL_SCANCODE_HOME, SDLK_HOME, 36},
+        {SDL_SCANCODE_END, SDLK_END, 35},
+        {SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, 33},
+        {SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, 34},
+        {SDL_SCANCODE_INSERT, SDLK_INSERT, 45},
+        {SDL_SCANCODE_DELETE, SDLK_DELETE, 46},
+        {SDL_SCANCODE_RETURN, SDLK_RETURN, 13},
+        {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, 13},
+        {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 27},
+        {SDL_SCANCODE_SPACE, SDLK_SPACE, 32},
+        {SDL_SCANCODE_TAB, SDLK_TAB, 9},
+        {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 8},
+        {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 16},
+        {SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, 16},
+        {SDL_SCANCODE_LCTRL, SDLK_LCTRL, 17},
+        {SDL_SCANCODE_RALT, SDLK_RALT, 18},
+        {SDL_SCANCODE_LGUI, SDLK_LGUI, 91},
+        {SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, 20},
+        {SDL_SCANCODE_KP_5, SDLK_KP_5, 101},  // keypad 5 is 101, not 53
+        {SDL_SCANCODE_KP_0, SDLK_KP_0, 96},
+        {SDL_SCANCODE_KP_9, SDLK_KP_9, 105},
+        {SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, 107},
+        {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, 109},
+        {SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, 106},
+        {SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, 111},
+        {SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, 110},
+        {SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR, 144},
+        {SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, 186},
+        {SDL_SCANCODE_SLASH, SDLK_SLASH, 191},
+        {SDL_SCANCODE_VOLUMEUP, SDLK_VOLUMEUP, 175},
+        {SDL_SCANCODE_AUDIOPLAY, SDLK_AUDIOPLAY, 179},
+        {SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(virtualKeyFromSdl(keysym(c.scancode, c.sym)), c.key)
+            << SDL_GetScancodeName(c.scancode) << " / " << c.sym;
+    }
+}
+
+}  // namespace
+}  // namespace zum
