@@ -7,7 +7,7 @@ namespace zum {
 using KeyCode = std::int32_t;  // 0 means no key assigned
 
 namespace vk {
-inline constexpr KeyCode None = 0;
+inline constexpr KeyCode NoKey = 0;  // not "None": X11 defines that as a macro
 inline constexpr KeyCode Back = 8;
 inline constexpr KeyCode Tab = 9;
 inline constexpr KeyCode Clear = 12;

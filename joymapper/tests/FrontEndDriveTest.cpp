@@ -3,7 +3,7 @@
 // Usage: joymapper_frontend_e2e ZUMFE CABINET-FOLDER
 // The cabinet's first item must be a menu, and its joystick section must map the stick and
 // buttons 1 and 2 to the front end's own keys (the default cabinet does both).
-// Our headers first: X11's None macro would clash with vk::None.
+// Our headers first, then X11.
 #include "../../common/tests/TempFolder.h"
 #include "FileNames.h"
 #include "IniImage.h"
