@@ -22,8 +22,9 @@ constexpr std::size_t kFileHeader = 14;
 constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3, kAlphaBitfields = 6;
 }  // namespace
 
-std::optional<BitmapHeader> checkBitmap(std::string_view bytes, std::string& reason) {
-    if (bytes.empty()) {
+std::optional<BitmapHeader> checkBitmap(std::string_view bytes, std::uint64_t fileSize,
+                                        std::string& reason) {
+    if (fileSize == 0) {
         reason = "the file is empty";
         return std::nullopt;
     }
@@ -76,13 +77,13 @@ std::optional<BitmapHeader> checkBitmap(std::string_view bytes, std::string& rea
         reason = "its compression is not supported";
         return std::nullopt;
     }
-    if (pixelOffset > bytes.size()) {
+    if (pixelOffset > fileSize) {
         reason = "the file is truncated";
         return std::nullopt;
     }
     if (!rle) {
         const std::int64_t rowBytes = ((h.width * bpp + 31) / 32) * 4;
-        if (static_cast<std::int64_t>(bytes.size()) - pixelOffset < rowBytes * h.height) {
+        if (static_cast<std::int64_t>(fileSize - pixelOffset) < rowBytes * h.height) {
             reason = "the file is truncated";
             return std::nullopt;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // What a Windows bitmap file declares, checked before a loader allocates anything for it:
 // a header may claim any size, and a truncated file must not be read past its end.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,8 +21,18 @@ struct BitmapHeader {
     std::uint32_t compression = 0;
 };
 
-// Reads and checks the file and info headers of a bitmap file's bytes. On a fault, the
+// The bytes a check needs from the start of a file: the file header and the largest info
+// header.
+inline constexpr std::size_t kBitmapHeadBytes = 14 + 124;
+
+// Checks the file and info headers at the start of a bitmap file (`head`, the first
+// kBitmapHeadBytes or all of a shorter file) against the file's size. On a fault, the
 // reason in words (for a message that names the file) and no header.
-std::optional<BitmapHeader> checkBitmap(std::string_view bytes, std::string& reason);
+std::optional<BitmapHeader> checkBitmap(std::string_view head, std::uint64_t fileSize,
+                                        std::string& reason);
+// The same for a whole file in memory.
+inline std::optional<BitmapHeader> checkBitmap(std::string_view file, std::string& reason) {
+    return checkBitmap(file, file.size(), reason);
+}
 
 }  // namespace zum

@@ -5,7 +5,6 @@
 #include <system_error>
 #include <vector>
 
-#include "AtomicFile.h"
 #include "BitmapHeader.h"
 #include "CaseInsensitive.h"
 #include "ColorIdentifiers.h"
@@ -71,8 +70,6 @@ bool isBitmapName(const std::string& name) {
            equalsIgnoreCase(std::string_view(name).substr(name.size() - 4), ".bmp");
 }
 
-// The largest file a picture within the size limits can be: 32 bits a pixel and headers.
-constexpr std::uintmax_t kMaxBitmapFileSize = kMaxBitmapPixels * 4 + (1 << 16);
 constexpr std::size_t kMaxPictureMessages = 10;
 }  // namespace
 
@@ -121,14 +118,15 @@ std::string LoadMenuImages(ImageList& images) {
         std::string reason;
         std::error_code sizeError;
         const std::uintmax_t size = fs::file_size(name, sizeError);
-        std::string bytes;
-        if (sizeError || !readWholeFile(name, bytes)) {
+        std::string head(kBitmapHeadBytes, '\0');
+        std::ifstream in(name, std::ios::binary);
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(in.gcount()));
+        if (sizeError || !in.is_open() || in.bad()) {
             reason = "the file cannot be read";
-        } else if (size > kMaxBitmapFileSize) {
-            reason = "the file is too large for a theme picture";
-        } else if (checkBitmap(bytes, reason)) {
+        } else if (checkBitmap(head, size, reason)) {
             try {
-                images.add(name, bytes);
+                images.add(name, fs::absolute(name));
                 continue;
             } catch (const Error& e) {
                 reason = e.what();

@@ -22,10 +22,10 @@ class StartUpWindow {
 class ImageList {
   public:
     virtual ~ImageList() = default;
-    // Adds the picture `name` from a bitmap file's bytes (already checked with
-    // checkBitmap), magenta being its transparent colour. Raises zum::Error with the
-    // reason when the bytes cannot be decoded.
-    virtual void add(const std::string& name, std::string_view bytes) = 0;
+    // Adds the picture `name` from a bitmap file whose headers checkBitmap accepted,
+    // magenta being its transparent colour. Raises zum::Error with the reason when the
+    // file cannot be decoded.
+    virtual void add(const std::string& name, const std::filesystem::path& file) = 0;
 };
 
 inline constexpr std::string_view kSettingsFile = "ZumTV.ini";

@@ -8,10 +8,16 @@ namespace zum {
 
 namespace {
 constexpr Uint32 kMagenta = 0xFF00FF;
+
+// A 32-bit format whose colour bits lie where ARGB8888 has them, else ARGB8888.
+Uint32 likeArgb(Uint32 format) {
+    if (format == SDL_PIXELFORMAT_RGB888) return format;
+    return SDL_PIXELFORMAT_ARGB8888;
 }
+}  // namespace
 
 SdlImageList::SdlImageList(SDL_Renderer* renderer, Uint32 opaqueFormat, bool keepSurfaces)
-    : renderer_(renderer), opaqueFormat_(opaqueFormat), keepSurfaces_(keepSurfaces) {}
+    : renderer_(renderer), opaqueFormat_(likeArgb(opaqueFormat)), keepSurfaces_(keepSurfaces) {}
 
 SdlImageList::~SdlImageList() {
     for (Picture& p : pictures_) {
@@ -20,41 +26,25 @@ SdlImageList::~SdlImageList() {
     }
 }
 
-SDL_Texture* SdlImageList::makeTexture(SDL_Surface* argb, bool keyed) const {
-    SDL_Texture* texture = nullptr;
-    if (keyed) {
-        texture = SDL_CreateTextureFromSurface(renderer_, argb);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    } else {
-        // No transparent pixel: the picture is copied as it is, the fastest way there is.
-        if (SDL_Surface* opaque = SDL_ConvertSurfaceFormat(argb, opaqueFormat_, 0)) {
-            texture = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_STATIC,
-                                        opaque->w, opaque->h);
-            if (texture) {
-                SDL_UpdateTexture(texture, nullptr, opaque->pixels, opaque->pitch);
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            }
-            SDL_FreeSurface(opaque);
-        }
+// Converts the picture straight into the texture's memory, and applies the colour key on
+// the way: magenta pixels become fully transparent, every other pixel fully opaque,
+// whatever alpha the file carried. A picture with magenta needs a format with alpha.
+SDL_Texture* SdlImageList::upload(SDL_Surface* source, Uint32 format, bool& keyed) const {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, source->w, source->h);
+    if (texture == nullptr) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 ||
+        SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels,
+                          source->pitch, format, pixels, pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
     }
-    return texture;
-}
-
-void SdlImageList::add(const std::string& name, std::string_view bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
-    if (loaded == nullptr) throw Error(SDL_GetError());
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (argb == nullptr) throw Error(SDL_GetError());
-
-    // The colour key: magenta pixels become fully transparent, every other pixel fully
-    // opaque, whatever alpha the file may have carried.
-    bool keyed = false;
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
+    keyed = false;
+    for (int y = 0; y < source->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        for (int x = 0; x < source->w; ++x) {
             if ((row[x] & 0xFFFFFF) == kMagenta) {
                 row[x] = 0;
                 keyed = true;
@@ -63,24 +53,52 @@ void SdlImageList::add(const std::string& name, std::string_view bytes) {
             }
         }
     }
-    SDL_UnlockSurface(argb);
+    SDL_UnlockTexture(texture);
+    if (keyed && format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_DestroyTexture(texture);
+        return upload(source, SDL_PIXELFORMAT_ARGB8888, keyed);
+    }
+    // No transparent pixel: the picture is copied as it is, the fastest way there is.
+    SDL_SetTextureBlendMode(texture, keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    return texture;
+}
 
-    SDL_Texture* texture = makeTexture(argb, keyed);
-    if (texture == nullptr) {
+void SdlImageList::addSurface(const std::string& name, SDL_Surface* loaded) {
+    SDL_Surface* source = loaded;
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+        source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (source == nullptr) throw Error(SDL_GetError());
+    }
+    Picture picture{name, nullptr, nullptr, source->w, source->h, false};
+    picture.texture = upload(source, opaqueFormat_, picture.keyed);
+    if (picture.texture == nullptr) {
         const std::string why = SDL_GetError();
-        SDL_FreeSurface(argb);
+        SDL_FreeSurface(source);
         throw Error(why);
     }
-    Picture picture{name, texture, nullptr, argb->w, argb->h, keyed};
     if (keepSurfaces_) {
-        picture.surface = argb;
+        picture.surface = source;
     } else {
-        SDL_FreeSurface(argb);
+        SDL_FreeSurface(source);
     }
     largest_.width = std::max(largest_.width, picture.width);
     largest_.height = std::max(largest_.height, picture.height);
     index_.emplace(name, pictures_.size());
     pictures_.push_back(std::move(picture));
+}
+
+void SdlImageList::add(const std::string& name, const std::filesystem::path& file) {
+    SDL_Surface* loaded = SDL_LoadBMP(file.string().c_str());
+    if (loaded == nullptr) throw Error(SDL_GetError());
+    addSurface(name, loaded);
+}
+
+void SdlImageList::addFromMemory(const std::string& name, std::string_view bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+    if (loaded == nullptr) throw Error(SDL_GetError());
+    addSurface(name, loaded);
 }
 
 const SdlImageList::Picture* SdlImageList::lookup(std::string_view name) const {
@@ -108,7 +126,7 @@ void SdlImageList::restore() {
     for (Picture& p : pictures_) {
         if (p.surface == nullptr) continue;
         if (p.texture) SDL_DestroyTexture(p.texture);
-        p.texture = makeTexture(p.surface, p.keyed);
+        p.texture = upload(p.surface, opaqueFormat_, p.keyed);
     }
 }
 

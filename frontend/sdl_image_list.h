@@ -16,13 +16,17 @@ namespace zum {
 class SdlImageList : public ImageList, public PictureCatalog {
   public:
     // `opaqueFormat`: the pixel format for pictures without transparent pixels, best the
-    // window's own so that drawing them is a plain copy.
+    // window's own so that drawing them is a plain copy. `keepSurfaces`: keep the decoded
+    // pictures to make the textures again should the renderer lose them (a GPU renderer).
     SdlImageList(SDL_Renderer* renderer, Uint32 opaqueFormat, bool keepSurfaces);
     ~SdlImageList() override;
     SdlImageList(const SdlImageList&) = delete;
     SdlImageList& operator=(const SdlImageList&) = delete;
 
-    void add(const std::string& name, std::string_view bytes) override;
+    void add(const std::string& name, const std::filesystem::path& file) override;
+    // The same from a bitmap file's bytes.
+    void addFromMemory(const std::string& name, std::string_view bytes);
+
     std::optional<PictureSize> find(std::string_view name) const override;
     PictureSize largest() const override { return largest_; }
 
@@ -43,7 +47,8 @@ class SdlImageList : public ImageList, public PictureCatalog {
         bool keyed = false;
     };
     const Picture* lookup(std::string_view name) const;
-    SDL_Texture* makeTexture(SDL_Surface* argb, bool keyed) const;
+    void addSurface(const std::string& name, SDL_Surface* loaded);
+    SDL_Texture* upload(SDL_Surface* source, Uint32 format, bool& keyed) const;
 
     SDL_Renderer* renderer_;
     Uint32 opaqueFormat_;

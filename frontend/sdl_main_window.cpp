@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "Canvas.h"
@@ -78,7 +80,21 @@ int MainWindow::run() {
     Uint64 next = SDL_GetTicks64();
     while (running_) {
         const Uint64 now = SDL_GetTicks64();
-        const int timeout = timerEnabled_ ? static_cast<int>(next > now ? next - now : 0) : -1;
+        int timeout = -1;
+        if (timerEnabled_) {
+            Uint64 due = next;
+            if (!forceRedraw_ && !eventsSinceFrame_) {
+                // Nothing but the clock can change the next frame: ticks before its next
+                // second would draw the same frame again, so the loop sleeps through them.
+                // Any event wakes it at once.
+                const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+                const auto intoSecond =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch) %
+                    std::chrono::seconds(1);
+                due = std::max<Uint64>(due, now + 1001 - intoSecond.count());
+            }
+            timeout = static_cast<int>(due > now ? due - now : 0);
+        }
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, timeout)) {
             handle(event);
@@ -95,6 +111,7 @@ int MainWindow::run() {
 }
 
 void MainWindow::handle(const SDL_Event& event) {
+    eventsSinceFrame_ = true;
     switch (event.type) {
         case SDL_QUIT:
             running_ = false;
@@ -133,15 +150,31 @@ void MainWindow::FormKeyDown(const SDL_Keysym& key) {
     }
 }
 
+const std::string& MainWindow::clockText() {
+    // The same clock as the one the loop sleeps by until the next second.
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    if (static_cast<long long>(now) != clockSecond_) {
+        clockSecond_ = now;
+        const std::tm* local = std::localtime(&now);
+        clock_ = local ? ClockText(*local, clockFormats_) : std::string();
+    }
+    return clock_;
+}
+
 void MainWindow::Timer1Timer() {
+    // Without an event and with the same clock text the frame is the last one: the state,
+    // the theme and the menu file change only through events.
+    if (!forceRedraw_ && !eventsSinceFrame_ && presentedFrames_ > 0 && clockText() == lastClock_) {
+        return;
+    }
     FormPaint(forceRedraw_);
 }
 
 void MainWindow::FormPaint(bool force) {
     if (!window_->canDraw()) return;
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    const std::string clock = local ? ClockText(*local, clockFormats_) : std::string();
+    const std::string clock = clockText();
+    eventsSinceFrame_ = false;
+    lastClock_ = clock;
 
     Frame frame;
     frame.reserve(lastFrame_.size());

@@ -58,6 +58,7 @@ class MainWindow : private StartUpWindow {
     void FormPaint(bool force);
     void FormKeyDown(const SDL_Keysym& key);
     void handle(const SDL_Event& event);
+    const std::string& clockText();
 
     void moveWindow(int left, int top) override;
     void setClientSize(int width, int height) override;
@@ -78,6 +79,12 @@ class MainWindow : private StartUpWindow {
     std::string startUpMessage_;
     Frame lastFrame_;
     unsigned long presentedFrames_ = 0;
+    // The clock's text changes once a second; it is formatted only then.
+    long long clockSecond_ = -1;
+    std::string clock_;
+    std::string lastClock_;
+    // An event was handled since the last frame: the state may have changed.
+    bool eventsSinceFrame_ = true;
     bool forceRedraw_ = true;
     bool timerEnabled_ = true;
     bool running_ = false;

@@ -8,6 +8,7 @@
 #include "Error.h"
 #include "FrontendTestSupport.h"
 #include "MenuScreen.h"
+#include "StartUp.h"
 #include "fontconfig_match.h"
 #include "sdl_canvas.h"
 #include "sdl_image_list.h"
@@ -94,8 +95,8 @@ TEST_F(SdlLayerTest, SoftwareRendererWithoutGpu) {
 
 TEST_F(SdlLayerTest, MagentaLeavesWhatWasDrawnBefore) {
     open(100, 100);
-    images->add("Keyed.bmp", bitmapBytes(40, 40, kGreen, 20));
-    images->add("plain.bmp", bitmapBytes(10, 10, kGrey));
+    images->addFromMemory("Keyed.bmp", bitmapBytes(40, 40, kGreen, 20));
+    images->addFromMemory("plain.bmp", bitmapBytes(10, 10, kGrey));
     EXPECT_TRUE(images->keyed("keyed.BMP"));
     EXPECT_FALSE(images->keyed("plain.bmp"));
     draw({fill(0, 0, 100, 100, kRed), picture("KEYED.bmp", 30, 30), picture("plain.bmp", 0, 0)});
@@ -113,17 +114,38 @@ TEST_F(SdlLayerTest, UndecodableBitmapIsAnErrorAndLoadsNothing) {
     std::string bytes = bitmapBytes(8, 8, kGrey);
     bytes[30] = 1;   // RLE8 ...
     bytes[28] = 24;  // ... of a 24-bit picture
-    EXPECT_THROW(images->add("bad.bmp", bytes), Error);
+    EXPECT_THROW(images->addFromMemory("bad.bmp", bytes), Error);
     EXPECT_FALSE(images->find("bad.bmp").has_value());
+}
+
+// The theme folder through the real image list: files are read by SDL from disk; a file
+// that is not a bitmap is named in the message and the others load.
+TEST_F(SdlLayerTest, LoadMenuImagesFromATheme) {
+    open(64, 64);
+    test::TempFolder dir;
+    dir.write("ZumTV.ini", "[ZumFE]\nTheme=Dark\n");
+    dir.write("Themes/Dark/Background.BMP", bitmapBytes(64, 64, kGrey));
+    dir.write("Themes/Dark/icon.bmp", bitmapBytes(16, 16, kGreen, 8));
+    dir.write("Themes/Dark/broken.bmp", bitmapBytes(16, 16, kGreen).substr(0, 100));
+    std::filesystem::current_path(dir.path());
+    const std::string message = LoadMenuImages(*images);
+    EXPECT_EQ(message, "Cannot load the picture Themes/Dark/broken.bmp: the file is truncated");
+    EXPECT_EQ(std::filesystem::current_path(), dir.path());
+    ASSERT_TRUE(images->find("background.bmp").has_value());
+    EXPECT_EQ(images->find("background.bmp")->width, 64);
+    EXPECT_TRUE(images->keyed("ICON.bmp"));
+    draw({picture("background.bmp", 0, 0), picture("icon.bmp", 10, 10)});
+    EXPECT_EQ(pixel(12, 12), kGreen);
+    EXPECT_EQ(pixel(18, 18), kGrey);  // the magenta middle of the icon
 }
 
 // The grid figure at 640 x 480 on the real renderer: icons and highlight land where the
 // logic puts them, the highlight shows around the icon, and the labels are framed boxes.
 TEST_F(SdlLayerTest, MenuFrameLandsWhereTheLogicSays) {
     open(640, 480);
-    images->add("background.bmp", bitmapBytes(640, 480, kGrey));
-    images->add("activemenuitem.bmp", bitmapBytes(120, 120, kRed, 100));
-    images->add("icon.bmp", bitmapBytes(100, 100, kGreen));
+    images->addFromMemory("background.bmp", bitmapBytes(640, 480, kGrey));
+    images->addFromMemory("activemenuitem.bmp", bitmapBytes(120, 120, kRed, 100));
+    images->addFromMemory("icon.bmp", bitmapBytes(100, 100, kGreen));
     FrontendState state;
     state.layout.ScreenWidth = 640;
     state.layout.ScreenHeight = 480;

@@ -86,8 +86,8 @@ class RecordingWindow : public StartUpWindow {
 
 class RecordingImages : public ImageList {
   public:
-    void add(const std::string& name, std::string_view bytes) override {
-        if (bytes.size() > 1000) throw Error("decoder says no");
+    void add(const std::string& name, const fs::path& file) override {
+        if (fs::file_size(file) > 1000) throw Error("decoder says no");
         names.push_back(name);
         folders.push_back(fs::current_path());
     }
