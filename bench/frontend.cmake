@@ -1,0 +1,18 @@
+# ZumFE: one frame at 1920 x 1080 on the software renderer (frontend_frame_bench), and a
+# session of the built program on Xvfb: time to the first frame, memory, idle CPU
+# (bench/frontend_session.sh).
+if(TARGET zum_frontend_sdl)
+  add_executable(frontend_frame_bench ${CMAKE_CURRENT_LIST_DIR}/frontend_frame_bench.cpp)
+  target_link_libraries(frontend_frame_bench PRIVATE zum_frontend_sdl benchmark::benchmark)
+
+  # Preloaded into ZumFE: notes when frames are presented.
+  add_library(frontend_present_probe MODULE ${CMAKE_CURRENT_LIST_DIR}/frontend_present_probe.c)
+  target_link_libraries(frontend_present_probe PRIVATE ${CMAKE_DL_LIBS})
+
+  add_executable(frontend_session ${CMAKE_CURRENT_LIST_DIR}/frontend_session.cpp)
+  target_compile_definitions(frontend_session PRIVATE
+    ZUM_PROBE="$<TARGET_FILE:frontend_present_probe>"
+    ZUM_FRONTEND="$<TARGET_FILE:ZumFE>"
+    ZUM_CABINET="${CMAKE_BINARY_DIR}/cabinet/ZumCabinet")
+  add_dependencies(frontend_session frontend_present_probe ZumFE zum_cabinet)
+endif()

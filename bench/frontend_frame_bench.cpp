@@ -1,0 +1,165 @@
+// One whole ZumFE frame at 1920 x 1080 on SDL's software renderer (offscreen video driver):
+// the frame computed from the menu file and the theme, drawn and presented. Also the cost
+// of a repaint tick whose frame has not changed (computed and compared, not drawn).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "Canvas.h"
+#include "Clock.h"
+#include "MenuScreen.h"
+#include "sdl_canvas.h"
+#include "sdl_image_list.h"
+#include "sdl_window.h"
+#include "ttf_text.h"
+
+namespace {
+
+using namespace zum;
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+std::string bitmap(int w, int h, Uint32 rgb, bool magentaCorners) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_BGR24);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    if (magentaCorners) {
+        for (const SDL_Rect r :
+             {SDL_Rect{0, 0, w / 8, h / 8}, SDL_Rect{w - w / 8, h - h / 8, w / 8, h / 8}}) {
+            SDL_FillRect(s, &r, SDL_MapRGB(s->format, 255, 0, 255));
+        }
+    }
+    std::string bytes(static_cast<std::size_t>(w) * h * 3 + 4096, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_SaveBMP_RW(s, rw, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return bytes;
+}
+
+class NoMessages : public MessageSink {
+  public:
+    void showMessage(const std::string&) override {}
+};
+
+struct Screen {
+    Screen() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SdlWindow::startVideo(true);
+        window = std::make_unique<SdlWindow>("bench", 0, 0, kWidth, kHeight);
+        window->show();
+        images = std::make_unique<SdlImageList>(window->renderer(), window->pixelFormat(), false);
+        images->addFromMemory("background.bmp", bitmap(kWidth, kHeight, 0x142A5C, false));
+        images->addFromMemory("keyedbackground.bmp", bitmap(kWidth, kHeight, 0x142A5C, true));
+        images->addFromMemory("activemenuitem.bmp", bitmap(240, 240, 0xFFB300, true));
+        for (int i = 0; i < 8; ++i) {
+            images->addFromMemory("icon" + std::to_string(i) + ".bmp",
+                                  bitmap(192, 192, 0x404040 + i * 0x101010, true));
+        }
+        text = std::make_unique<TtfText>(window->renderer(), "DejaVu Sans", 18);
+    }
+    ~Screen() {
+        text.reset();
+        images.reset();
+        window.reset();
+        SdlWindow::stopVideo();
+    }
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlImageList> images;
+    std::unique_ptr<TtfText> text;
+};
+
+Screen& screen() {
+    static Screen s;
+    return s;
+}
+
+FrontendState state(int items) {
+    FrontendState s;
+    s.layout.ScreenWidth = kWidth;
+    s.layout.ScreenHeight = kHeight;
+    s.layout.Columns = 6;
+    s.layout.IconSize = 192;
+    s.layout.HighlightSize = 240;
+    s.layout.ColumnGap = 64;
+    s.layout.RowGap = 64;
+    s.layout.FontColor = {0, 0, 128};
+    std::string menu = "[Main]\nNumItems=" + std::to_string(items) + "\n";
+    for (int i = 1; i <= items; ++i) {
+        menu += "Item" + std::to_string(i) + "Name=Item number " + std::to_string(i) + "\n";
+        menu += "Item" + std::to_string(i) + "Icon=icon" + std::to_string(i % 8) + ".bmp\n";
+    }
+    s.menuFile = MenuFile(IniImage::parse(menu));
+    s.currentMenu = "Main";
+    s.gridCursor = items - 1;  // the highlight on screen, among the last rows
+    return s;
+}
+
+std::string clockNow() {
+    const std::time_t now = std::time(nullptr);
+    return ClockText(*std::localtime(&now), ClockFormats{});
+}
+
+Frame compute(FrontendState& s, Screen& sc, ReportOnce& reports) {
+    Frame frame;
+    Canvas canvas(kWidth, kHeight, *sc.text, *sc.images, reports, frame);
+    FolderListActions none;
+    FormPaint(s, canvas, clockNow(), none);
+    return frame;
+}
+
+// A whole frame: computed, drawn on the back buffer and presented.
+void BM_Frame(benchmark::State& st) {
+    Screen& sc = screen();
+    FrontendState s = state(static_cast<int>(st.range(0)));
+    NoMessages quiet;
+    ReportOnce reports(quiet);
+    SdlCanvas canvas(sc.window->renderer(), *sc.images, *sc.text);
+    std::size_t commands = 0;
+    for (auto _ : st) {
+        const Frame frame = compute(s, sc, reports);
+        canvas.execute(frame);
+        canvas.present();
+        commands = frame.size();
+    }
+    st.counters["commands"] = static_cast<double>(commands);
+}
+BENCHMARK(BM_Frame)->Arg(12)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same with a background that has transparent pixels (drawn with blending).
+void BM_FrameKeyedBackground(benchmark::State& st) {
+    Screen& sc = screen();
+    FrontendState s = state(static_cast<int>(st.range(0)));
+    NoMessages quiet;
+    ReportOnce reports(quiet);
+    SdlCanvas canvas(sc.window->renderer(), *sc.images, *sc.text);
+    for (auto _ : st) {
+        Frame frame = compute(s, sc, reports);
+        for (auto& c : frame) {
+            if (c.text == "background.bmp") c.text = "keyedbackground.bmp";
+        }
+        canvas.execute(frame);
+        canvas.present();
+    }
+}
+BENCHMARK(BM_FrameKeyedBackground)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A repaint tick while nothing changes: the frame is computed and found equal to the last.
+void BM_UnchangedTick(benchmark::State& st) {
+    Screen& sc = screen();
+    FrontendState s = state(static_cast<int>(st.range(0)));
+    NoMessages quiet;
+    ReportOnce reports(quiet);
+    const Frame last = compute(s, sc, reports);
+    for (auto _ : st) {
+        const Frame frame = compute(s, sc, reports);
+        benchmark::DoNotOptimize(frame == last);
+    }
+}
+BENCHMARK(BM_UnchangedTick)->Arg(12)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,171 @@
+// ZumFE as the user runs it, on the X server of $DISPLAY, in a copy of the default cabinet:
+// - from process start (just before the spawn) to the first frame presented, several runs;
+// - CPU over 10 s of an unchanging menu, from /proc, and how many frames were presented;
+// - resident memory (VmRSS, and its peak VmHWM).
+// Frames are noted by a probe preloaded into the program; the program itself is unchanged.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+long long nowNs() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+struct Present {
+    unsigned long count = 0;
+    long long ns = 0;
+};
+
+// The last line the probe wrote, if any.
+bool lastPresent(const fs::path& file, Present& p) {
+    std::ifstream in(file);
+    std::string line;
+    bool any = false;
+    while (std::getline(in, line)) {
+        std::istringstream(line) >> p.count >> p.ns;
+        any = true;
+    }
+    return any;
+}
+
+pid_t spawn(const fs::path& program, const fs::path& probeFile) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back(std::string("LD_PRELOAD=") + ZUM_PROBE);
+    env.push_back("ZUM_PROBE_FILE=" + probeFile.string());
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string path = program.string();
+    char* argv[] = {path.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+    return pid;
+}
+
+void stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+bool waitForPresent(const fs::path& file, Present& p, double seconds) {
+    const long long until = nowNs() + static_cast<long long>(seconds * 1e9);
+    while (nowNs() < until) {
+        if (lastPresent(file, p)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+long cpuTicks(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string all;
+    std::getline(in, all);
+    // Fields after the command name (which may hold blanks): state is field 3.
+    std::istringstream rest(all.substr(all.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
+long statusKb(pid_t pid, const std::string& key) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
+    const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::fprintf(stderr, "frontend_session: needs an X server (bench/frontend_session.sh)\n");
+        return 2;
+    }
+    char pattern[] = "/tmp/zumfe-session-XXXXXX";
+    const fs::path folder = mkdtemp(pattern);
+    fs::copy(ZUM_CABINET, folder, fs::copy_options::recursive);
+    fs::copy_file(ZUM_FRONTEND, folder / "ZumFE");
+    const fs::path program = folder / "ZumFE";
+
+    std::vector<double> firstFrame;
+    for (int i = 0; i < runs; ++i) {
+        const fs::path file = folder / ("presents-" + std::to_string(i));
+        const long long start = nowNs();
+        const pid_t pid = spawn(program, file);
+        Present p;
+        if (pid < 0 || !waitForPresent(file, p, 10)) {
+            std::fprintf(stderr, "frontend_session: no frame from ZumFE\n");
+            if (pid > 0) stop(pid);
+            fs::remove_all(folder);
+            return 1;
+        }
+        firstFrame.push_back((p.ns - start) / 1e6);
+        stop(pid);
+    }
+    std::sort(firstFrame.begin(), firstFrame.end());
+    std::printf("ZumFE, default cabinet, 1280 x 720 on Xvfb\n");
+    std::printf(
+        "  process start to first frame presented: median %.1f ms, best %.1f ms, "
+        "worst %.1f ms (%d runs)\n",
+        firstFrame[firstFrame.size() / 2], firstFrame.front(), firstFrame.back(), runs);
+
+    const fs::path file = folder / "presents-idle";
+    const pid_t pid = spawn(program, file);
+    Present first;
+    if (pid < 0 || !waitForPresent(file, first, 10)) {
+        std::fprintf(stderr, "frontend_session: no frame from ZumFE\n");
+        if (pid > 0) stop(pid);
+        fs::remove_all(folder);
+        return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    Present before;
+    lastPresent(file, before);
+    const long ticksBefore = cpuTicks(pid);
+    const long long t0 = nowNs();
+    std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+    const long ticksAfter = cpuTicks(pid);
+    const double elapsed = (nowNs() - t0) / 1e9;
+    Present after;
+    lastPresent(file, after);
+    const double cpu = 100.0 * (ticksAfter - ticksBefore) / sysconf(_SC_CLK_TCK) / elapsed;
+    std::printf(
+        "  CPU showing an unchanging menu: %.2f %% of one core over %.1f s "
+        "(%lu frames presented: the clock's seconds)\n",
+        cpu, elapsed, after.count - before.count);
+    std::printf("  resident memory: %ld kB now, %ld kB at most\n", statusKb(pid, "VmRSS"),
+                statusKb(pid, "VmHWM"));
+    stop(pid);
+    fs::remove_all(folder);
+    return 0;
+}
