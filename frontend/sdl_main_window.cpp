@@ -10,6 +10,7 @@
 #include "Error.h"
 #include "MenuScreen.h"
 #include "Navigation.h"
+#include "TextEncoding.h"
 #include "langinfo_clock.h"
 #include "sdl_canvas.h"
 #include "sdl_image_list.h"
@@ -156,7 +157,8 @@ const std::string& MainWindow::clockText() {
     if (static_cast<long long>(now) != clockSecond_) {
         clockSecond_ = now;
         const std::tm* local = std::localtime(&now);
-        clock_ = local ? ClockText(*local, clockFormats_) : std::string();
+        // The locale's formats may write month or day names in its own encoding.
+        clock_ = local ? displayText(ClockText(*local, clockFormats_)) : std::string();
     }
     return clock_;
 }

@@ -173,7 +173,8 @@ TEST_F(FrameTest, TextBoxIsFramedWhiteBoxWithClearText) {
 TEST_F(FrameTest, FontColourComesFromTheLayout) {
     state.layout.FontColor = {0, 0, 128};
     menu("[Main]\nNumItems=1\nitem1icon=icon.bmp\nitem1name=Games\n");
-    for (const auto* t : ofKind(paint(), Kind::Text)) EXPECT_EQ(t->color, (Rgb{0, 0, 128}));
+    const Frame f = paint();
+    for (const auto* t : ofKind(f, Kind::Text)) EXPECT_EQ(t->color, (Rgb{0, 0, 128}));
 }
 
 TEST_F(FrameTest, EmptyMenuShowsBackgroundHighlightAndClock) {
