@@ -20,7 +20,10 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir -p "$work/Themes/Default"
-cp "$theme"/* "$work/Themes/Default/"
+cp "$theme"/*.bmp "$work/Themes/Default/"
+# The test's own layout: 1280 x 720, 4 columns, icons 160, gaps 64 and 56, highlight 200.
+printf '1280\r\n720\r\nDejaVu Sans\r\n18\r\nclNavy\r\n200\r\n160\r\n64\r\n56\r\n4\r\n' \
+  > "$work/Themes/Default/resolution.txt"
 cp "$zumfe" "$work/ZumFE"
 cat > "$work/ZumTV.ini" <<'INI'
 [ZumFE]
@@ -58,16 +61,15 @@ pixel() {
   convert "$file" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]\n" info:
 }
 
-# The default theme's highlight is a gold frame: strong red, some green, little blue.
+# The default theme's highlight picture is a gold frame: strong red, some green, little blue.
 is_gold() {
   local r g b
   read -r r g b < <(pixel "$1" "$2")
   [ "$r" -gt 200 ] && [ "$g" -gt 100 ] && [ "$b" -lt 130 ]
 }
 
-# Grid of the default theme (1280 x 720, 4 columns, icons 160, gaps 64 and 56, highlight 200):
-# the highlight's frame lies 20 pixels around the icon; 10 pixels left of the icon, halfway
-# down, is inside that frame. A busy machine may take a while to show a frame: the check
+# The highlight picture (200) lies 20 pixels around the icon (160): 10 pixels left of the
+# icon, halfway down, is inside its frame. A busy machine may take a while to show a frame: the check
 # takes new screenshots until it holds, for up to ten seconds.
 highlight_at() { is_gold $(($1 - 10)) $(($2 + 80)); }
 eventually() {
