@@ -63,6 +63,8 @@ SdlWindow::SdlWindow(const char* title, int left, int top, int width, int height
     window_ = SDL_CreateWindow(title, left, top, width, height,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) throw Error(std::string("Cannot create the window: ") + SDL_GetError());
+    // Six keys drive the front end; no text is typed, so no input method is asked for.
+    SDL_StopTextInput();
     createRenderer();
 }
 
