@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds (optimised) and runs every benchmark; each prints its own figures and targets.
+# Usage: scripts/bench.sh [build folder]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+bash scripts/setup.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)"
+for b in common_ini_bench frontend_frame_bench joymapper_poll_bench launch_folder_bench \
+         launch_start_bench; do
+  echo "== $b"
+  "$build/bench/$b"
+done
+echo "== ZumFE session (first frame, idle CPU, memory)"
+bash bench/frontend_session.sh "$build"
+echo "== ZumJoy button press to key on the X server"
+bash bench/joymapper_latency.sh "$build"
+echo "== ZumJoy idle CPU and memory"
+bash bench/joymapper_idle.sh "$build"
