@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FrontendSettings.h"
+#include "LaunchSettings.h"
 #include "MenuFile.h"
 #include "ThemeLayout.h"
 
@@ -14,16 +15,6 @@ namespace zum {
 inline constexpr std::string_view kStackRoot = "ROOT";
 // The menu shown at start.
 inline constexpr std::string_view kMainMenu = "Main";
-
-// The values of the last selected LIST or LAUNCHER item, kept for the folder list.
-struct ItemLaunchSettings {
-    std::string path;
-    std::string exe;
-    std::string params;
-    bool paramsOrder = false;
-    bool useQuote = false;
-    bool wait = false;
-};
 
 struct FrontendState {
     std::string currentMenu;  // empty until the end of start-up
@@ -37,7 +28,7 @@ struct FrontendState {
     int listSelection = 0;
     int listTop = 0;
     int visibleLineCount = 0;
-    ItemLaunchSettings launch;
+    LaunchSettings launch;
 
     FrontendKeys keys;
     bool disableScreensaver = true;

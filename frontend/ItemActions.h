@@ -7,6 +7,16 @@
 
 namespace zum {
 
+// What the item actions need of the window itself.
+class FrontendControl {
+  public:
+    virtual ~FrontendControl() = default;
+    // Ends the message loop once the current key event has been handled.
+    virtual void terminate() = 0;
+    // Raises the window and takes the keyboard focus back, after a waited-for program.
+    virtual void takeFocus() = 0;
+};
+
 // Select on an item of the current menu; `itemNumber` is the grid cursor + 1.
 class ItemActions {
   public:

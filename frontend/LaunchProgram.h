@@ -10,22 +10,13 @@
 #include <string_view>
 
 #include "IniImage.h"
+#include "LaunchSettings.h"
 #include "ProcessLauncher.h"
 
 namespace zum {
 
 // The show-window value the front end always passes (SW_SHOW).
 inline constexpr int kShowWindow = 5;
-
-// The launch settings of the front-end state, from the last selected LAUNCHER or LIST item.
-struct LaunchSettings {
-    std::string path;  // LIST only
-    std::string exe;
-    std::string params;
-    bool paramsOrder = false;  // LIST only: params before the file argument
-    bool useQuote = false;     // LIST only: the file argument in double quotes
-    bool wait = true;
-};
 
 // Reads item `itemNumber` (1-based: grid cursor + 1) of `menuName`: "item<n>path", "exe",
 // "params", "paramsorder", "usequote", "wait" with their defaults (empty, false, true).

@@ -1,5 +1,6 @@
 #include "Navigation.h"
 
+#include "Error.h"
 #include "IniImage.h"
 
 namespace zum {
@@ -111,6 +112,15 @@ void FormKeyDown(FrontendState& state, KeyCode key, ItemActions& actions,
     }
     if (key == keys.cancel) cancel(state, folderList);
     if (key == keys.select) select(state, actions, folderList);
+}
+
+void FormKeyDown(FrontendState& state, KeyCode key, ItemActions& actions,
+                 FolderListActions& folderList, MessageSink& messages) {
+    try {
+        FormKeyDown(state, key, actions, folderList);
+    } catch (const Error& e) {
+        messages.showMessage(e.what());
+    }
 }
 
 }  // namespace zum

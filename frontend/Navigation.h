@@ -5,6 +5,7 @@
 #include "FrontendState.h"
 #include "ItemActions.h"
 #include "KeyCode.h"
+#include "Messages.h"
 
 namespace zum {
 
@@ -12,5 +13,10 @@ namespace zum {
 // every match runs, each seeing the state the earlier ones left. Key 0 does nothing.
 void FormKeyDown(FrontendState& state, KeyCode key, ItemActions& actions,
                  FolderListActions& folderList);
+
+// The same as the window runs it: an error raised by an action (a launch, a power request)
+// ends the key's handling, and its message goes to `messages`.
+void FormKeyDown(FrontendState& state, KeyCode key, ItemActions& actions,
+                 FolderListActions& folderList, MessageSink& messages);
 
 }  // namespace zum

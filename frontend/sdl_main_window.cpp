@@ -142,13 +142,19 @@ void MainWindow::handle(const SDL_Event& event) {
 }
 
 void MainWindow::FormKeyDown(const SDL_Keysym& key) {
-    try {
-        zum::FormKeyDown(state_, virtualKeyFromSdl(key), *actions_, *folderList_);
-    } catch (const Error& e) {
-        // An error ends the key's handling; the front end goes on.
-        messageBox_.showMessage(e.what());
-        forceRedraw_ = true;
-    }
+    // An error ends the key's handling; the front end goes on. Keys that came in while a
+    // program was waited for are still in SDL's queue and follow in order.
+    zum::FormKeyDown(state_, virtualKeyFromSdl(key), *actions_, *folderList_, keyMessages_);
+}
+
+void MainWindow::KeyMessages::showMessage(const std::string& text) {
+    window_.messageBox_.showMessage(text);
+    window_.takeFocus();
+}
+
+void MainWindow::takeFocus() {
+    window_->takeFocus();
+    forceRedraw_ = true;
 }
 
 const std::string& MainWindow::clockText() {

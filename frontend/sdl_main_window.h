@@ -8,6 +8,7 @@
 #include "Frame.h"
 #include "FrontendState.h"
 #include "ItemActions.h"
+#include "LaunchProgram.h"
 #include "Messages.h"
 #include "StartUp.h"
 #include "sdl_message_box.h"
@@ -21,7 +22,7 @@ class SdlWindow;
 class SdlImageList;
 class TtfText;
 
-class MainWindow : private StartUpWindow {
+class MainWindow : private StartUpWindow, private RepaintTimer, private FrontendControl {
   public:
     // The repaint interval of the timer.
     static constexpr unsigned kRepaintMilliseconds = 33;
@@ -43,6 +44,9 @@ class MainWindow : private StartUpWindow {
     // drawn, and keys wait their turn.
     void setRepaintTimer(bool enabled) { timerEnabled_ = enabled; }
     bool repaintTimer() const { return timerEnabled_; }
+    // The same switch, and quit and the focus, for the item actions.
+    RepaintTimer& repaintTimerControl() { return *this; }
+    FrontendControl& control() { return *this; }
 
     FrontendState& state() { return state_; }
     SdlWindow& window() { return *window_; }
@@ -64,6 +68,21 @@ class MainWindow : private StartUpWindow {
     void setClientSize(int width, int height) override;
     void hidePointer() override;
 
+    void stop() override { timerEnabled_ = false; }
+    void start() override { timerEnabled_ = true; }
+    void terminate() override { running_ = false; }
+    void takeFocus() override;
+
+    // Key errors in a message box; the box has had the focus, which the window takes back.
+    class KeyMessages : public MessageSink {
+      public:
+        explicit KeyMessages(MainWindow& window) : window_(window) {}
+        void showMessage(const std::string& text) override;
+
+      private:
+        MainWindow& window_;
+    };
+
     std::filesystem::path programFolder_;
     FrontendState state_;
     std::unique_ptr<SdlWindow> window_;
@@ -71,6 +90,7 @@ class MainWindow : private StartUpWindow {
     std::unique_ptr<TtfText> text_;
     SdlMessageBox messageBox_;
     ReportOnce missingPictures_{messageBox_};
+    KeyMessages keyMessages_{*this};
     ItemActions noActions_;
     FolderListActions noFolderList_;
     ItemActions* actions_ = &noActions_;

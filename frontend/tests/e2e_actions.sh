@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# End to end: the built ZumFE's item actions on the X server of $DISPLAY. Keys go in
+# through xdotool; screenshots, the X input focus and the record that the recording
+# program leaves show what happened.
+# Usage: e2e_actions.sh <ZumFE> <default cabinet folder> <launch_recorder>
+#                       <launch-wait|folder-list|system-menu> [shots folder]
+set -euo pipefail
+zumfe=$1
+cabinet=$2
+recorder=$(realpath "$3")
+scenario=$4
+shots=${5:-}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zumfe-actions-XXXXXX")
+work=$(cd "$work" && pwd -P)
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The default theme and settings; each scenario writes its own menu.
+mkdir -p "$work/Themes"
+cp -r "$cabinet/Themes/Default" "$work/Themes/"
+cp "$cabinet/ZumTV.ini" "$work/"
+cp "$zumfe" "$work/ZumFE"
+# Never the machine's own logind: a reboot request must fail here whatever the machine.
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
+export ZUM_RECORD_FILE="$work/record"
+
+window=
+start() {
+  (cd / && exec "$work/ZumFE") >"$work/out.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --pid "$pid" --name '^ZumFE$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.05
+  done
+  [ -n "$window" ] || fail "no ZumFE window"
+}
+
+n=0
+shot() {
+  n=$((n + 1))
+  file="$work/shot$n-$1.png"
+  import -window root "$file"
+  [ -z "$shots" ] || cp "$file" "$shots/"
+}
+
+pixel() {
+  convert "$file" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]\n" info:
+}
+color_is() {
+  local r g b
+  read -r r g b < <(pixel "$1" "$2")
+  [ "$r $g $b" = "$3" ]
+}
+
+# The default theme: 1280 x 720, three columns of 160-pixel icons, gaps 64 and 56. Six
+# items are two rows: x = 336, 560, 784 and y = 172, 388. The highlight (200, gold) lies
+# 20 pixels around the icon.
+col() { echo $((336 + ($1 - 1) % 3 * 224)); }
+row() { echo $((172 + ($1 - 1) / 3 * 216)); }
+is_gold() {
+  local r g b
+  read -r r g b < <(pixel "$1" "$2")
+  [ "$r" -gt 200 ] && [ "$g" -gt 100 ] && [ "$b" -lt 130 ]
+}
+highlight_on() { is_gold $(($(col "$1") - 10)) $(($(row "$1") + 80)); }
+eventually() {
+  local what=$1
+  shift
+  for _ in $(seq 1 40); do
+    shot "$what"
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+expect_highlight() { eventually "$2" highlight_on "$1" || fail "$2: the highlight is not on item $1"; }
+
+key() { xdotool key "$1"; }
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+
+# The record's fields, one a line (arguments hold no newline here).
+record_fields() { tr '\0' '\n' <"$1"; }
+# The arguments after argv[0], and the working directory.
+record_args() { record_fields "$1" | awk '/^argc$/ {getline c; for (i = 0; i < c; i++) {getline a; if (i) print a}}'; }
+record_cwd() { record_fields "$1" | awk '/^cwd$/ {getline c; print c}'; }
+wait_for() {
+  for _ in $(seq 1 200); do
+    [ -e "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Six items: the launched program is a script in a folder with a blank. It runs the
+# recorder, then moves the X input focus away (to the root window), as a program with its
+# own window would have done.
+launch_menu() {
+  mkdir -p "$work/Programs/Slow Start"
+  cat >"$work/Programs/Slow Start/slow" <<SCRIPT
+#!/bin/sh
+"$recorder" "\$@"
+xdotool windowfocus $(xwininfo -root | awk '/Window id:/ {print $4}')
+SCRIPT
+  chmod +x "$work/Programs/Slow Start/slow"
+  {
+    printf '[Main]\r\nNumItems=6\r\n'
+    for i in 1 2 3 4 5 6; do printf 'Item%dName=Item %d\r\nItem%dIcon=games.bmp\r\n' $i $i $i; done
+    printf 'Item1Type=LAUNCHER\r\nItem1EXE=programs\\slow start\\slow\r\nItem1Params=-x "a b"\r\nItem1Wait=1\r\n'
+    printf 'Item3Type=LAUNCHER\r\nItem3EXE=Programs/Slow Start/slow\r\nItem3Params=nowait\r\nItem3Wait=0\r\n'
+    printf 'Item5Type=LIST\r\nItem5Path=Roms\r\nItem5EXE=Programs/Slow Start/slow\r\nItem5Params=-f\r\nItem5UseQuote=1\r\nItem5ParamsOrder=1\r\nItem5Wait=1\r\n'
+  } >"$work/Menu.ini"
+}
+
+case "$scenario" in
+launch-wait)
+  launch_menu
+  export ZUM_RECORD_SLEEP_MS=2500
+  start
+  expect_highlight 1 start
+  focused || fail "ZumFE does not have the focus at start"
+  key Return
+  wait_for "$work/record.part" || fail "the program did not start"
+  # Sent while the front end waits: it stays in the queue, nothing is drawn meanwhile.
+  key Right
+  sleep 0.5
+  [ -e "$work/record" ] && fail "the program ended too early for the test"
+  shot frozen
+  highlight_on 1 || fail "the key was handled during the wait"
+  highlight_on 2 && fail "a frame was drawn during the wait"
+  wait_for "$work/record" || fail "the program did not end"
+  # After the program: the focus back on the front end, then the queued key.
+  expect_highlight 2 after-the-wait
+  for _ in $(seq 1 40); do focused && break; sleep 0.05; done
+  focused || fail "the front end did not take the focus back"
+  [ "$(record_args "$work/record" | tr '\n' '|')" = "-x|a b|" ] || fail "arguments: $(record_args "$work/record")"
+  [ "$(record_cwd "$work/record")" = "$work/Programs/Slow Start" ] || fail "folder: $(record_cwd "$work/record")"
+  # Wait off: the front end goes on at once while the program still runs.
+  rm -f "$work/record"
+  key Right
+  expect_highlight 3 third
+  key Return
+  key Left
+  expect_highlight 2 moved-while-the-program-runs
+  [ -e "$work/record" ] && fail "the program without wait ended before the front end moved on"
+  wait_for "$work/record" || fail "the program without wait did not run"
+  [ "$(record_args "$work/record")" = "nowait" ] || fail "arguments: $(record_args "$work/record")"
+  kill -0 "$pid" || fail "ZumFE ended"
+  ;;
+folder-list)
+  launch_menu
+  export ZUM_RECORD_SLEEP_MS=100
+  mkdir -p "$work/Roms/Folder"
+  for i in $(seq -w 1 25); do : >"$work/Roms/Game $i.rom"; done
+  : >"$work/Roms/.hidden"
+  start
+  expect_highlight 1 start
+  key Down
+  key Right
+  expect_highlight 5 on-the-list-item
+  key Return
+  # The list: the selection bar in blue across the upper panel (right of the text), white
+  # below it, the lower panel white; the grid's highlight is gone.
+  bar_on_first_line() { color_is 1240 32 "0 0 255"; }
+  eventually list bar_on_first_line || fail "no selection bar on the first line ($(pixel 1240 32))"
+  color_is 640 600 "255 255 255" || fail "the lower panel is not white ($(pixel 640 600))"
+  color_is 640 355 "255 255 255" || fail "no panel at the bottom of the upper half ($(pixel 640 355))"
+  highlight_on 5 && fail "the grid is still drawn"
+  # Some text in the theme colour on the second line (".hidden" is the first).
+  dark=$(convert "$file" -crop 200x20+30+62 -format "%[fx:minima.b < 0.6 && minima.r < 0.3]" info:)
+  [ "$dark" = 1 ] || fail "no text on the second line"
+  key Down
+  key Down
+  bar_left_first_line() { color_is 1240 32 "255 255 255"; }
+  eventually down bar_left_first_line || fail "the bar did not move down"
+  key Return
+  wait_for "$work/record" || fail "the selected file was not started"
+  [ "$(record_args "$work/record" | tr '\n' '|')" = "-f|$work/Roms/Game 02.rom|" ] ||
+    fail "arguments: $(record_args "$work/record")"
+  [ "$(record_cwd "$work/record")" = "$work/Programs/Slow Start" ] || fail "folder: $(record_cwd "$work/record")"
+  # Still in the list after the program, with the focus back.
+  sleep 0.3
+  shot after-the-program
+  bar_left_first_line || fail "the list changed after the program"
+  for _ in $(seq 1 40); do focused && break; sleep 0.05; done
+  focused || fail "the front end did not take the focus back"
+  key Escape
+  expect_highlight 5 back-in-the-grid
+  color_is 1240 32 "0 0 255" && fail "the list is still drawn"
+  kill -0 "$pid" || fail "ZumFE ended"
+  ;;
+system-menu)
+  # The default cabinet's own menu: System is item 6, Restart its item 2.
+  cp "$cabinet/Menu.ini" "$work/"
+  start
+  expect_highlight 1 start
+  key Down; key Right; key Right
+  expect_highlight 6 on-system
+  key Return
+  key Right
+  expect_highlight 2 on-restart
+  key Return
+  box=
+  for _ in $(seq 1 60); do
+    box=$(xdotool search --pid "$pid" 2>/dev/null | grep -v "^$window\$" | head -n 1 || true)
+    [ -n "$box" ] && break
+    sleep 0.05
+  done
+  if [ -n "$box" ]; then
+    sleep 0.3
+    shot refusal
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return
+  else
+    grep -q "System Error.  Code: 2." "$work/out.log" || fail "no message about the refused restart"
+  fi
+  kill -0 "$pid" || fail "ZumFE ended after the refusal"
+  for _ in $(seq 1 40); do focused && break; sleep 0.05; done
+  focused || fail "the front end did not take the focus back after the message"
+  # Still in the System menu and still driven by the keys.
+  key Left
+  expect_highlight 1 after-the-message
+  ;;
+*)
+  fail "unknown scenario $scenario"
+  ;;
+esac
+echo "ok: $scenario"
