@@ -33,6 +33,8 @@ for program in ZumFE ZumJoy ZumConf; do
 done
 cabinet=$build/cabinet/ZumCabinet
 cp -n "$cabinet/ZumTV.ini" "$cabinet/Menu.ini" "$run/" 2>/dev/null || true
+# The sample folder that the default menu's "Notes" list browses, the user's once it exists.
+[ -e "$run/Notes" ] || cp -r "$cabinet/Notes" "$run/"
 mkdir -p "$run/Themes"
 cp -rf "$cabinet/Themes/." "$run/Themes/"
 
