@@ -12,6 +12,8 @@ packages=(
   libsystemd-dev dbus
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
+  # SDL draws its X11 message boxes with core fonts: without them no message can be shown.
+  xfonts-base
 )
 
 missing=()

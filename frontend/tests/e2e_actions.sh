@@ -15,7 +15,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zumfe-actions-XXXXXX")
 work=$(cd "$work" && pwd -P)
 pid=
 cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  # SIGKILL: a front end inside a message box would not end on SIGTERM.
+  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -84,6 +85,20 @@ eventually() {
 expect_highlight() { eventually "$2" highlight_on "$1" || fail "$2: the highlight is not on item $1"; }
 
 key() { xdotool key "$1"; }
+
+# SDL's message box: a top-level window titled like the program, other than its window
+# (it does not name its process).
+message_box() {
+  local id
+  for id in $(xwininfo -root -children 2>/dev/null | awk '$2 == "\"ZumFE\":" {print $1}'); do
+    if [ "$((id))" != "$window" ]; then
+      echo "$((id))"
+      return 0
+    fi
+  done
+  return 1
+}
+
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
 
 # The record's fields, one a line (arguments hold no newline here).
@@ -209,7 +224,7 @@ system-menu)
   key Return
   box=
   for _ in $(seq 1 60); do
-    box=$(xdotool search --pid "$pid" 2>/dev/null | grep -v "^$window\$" | head -n 1 || true)
+    box=$(message_box || true)
     [ -n "$box" ] && break
     sleep 0.05
   done

@@ -12,7 +12,8 @@ shots=${4:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumfe-e2e-XXXXXX")
 pid=
 cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  # SIGKILL: a front end inside a message box would not end on SIGTERM.
+  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -92,6 +93,20 @@ expect_no_highlight() {
 
 key() { xdotool key "$1"; }
 
+# SDL's message box: a top-level window titled like the program, other than its window
+# (it does not name its process).
+message_box() {
+  local id
+  for id in $(xwininfo -root -children 2>/dev/null | awk '$2 == "\"ZumFE\":" {print $1}'); do
+    if [ "$((id))" != "$window" ]; then
+      echo "$((id))"
+      return 0
+    fi
+  done
+  return 1
+}
+
+
 case "$scenario" in
 navigation)
   {
@@ -138,7 +153,7 @@ bad-input)
   # The start-up message: a second window of the program, closed with Enter.
   box=
   for _ in $(seq 1 40); do
-    box=$(xdotool search --pid "$pid" 2>/dev/null | grep -v "^$window\$" | head -n 1 || true)
+    box=$(message_box || true)
     [ -n "$box" ] && break
     sleep 0.05
   done
