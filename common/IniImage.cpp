@@ -74,21 +74,16 @@ std::uint64_t IniImage::keyHash(std::uint32_t section, std::string_view key) {
 
 std::size_t IniImage::probe(std::uint32_t section, std::string_view key, std::uint64_t hash,
                             bool& found) const {
-    const std::size_t mask = keySlots_.size() - 1;
-    std::size_t insertAt = SIZE_MAX;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const std::size_t size = keySlots_.size();
+    for (std::size_t i = homeSlot(hash);; i = (i + 1 == size) ? 0 : i + 1) {
         const KeySlot& slot = keySlots_[i];
         if (slot.line == kEmptySlot) {
             found = false;
-            return insertAt != SIZE_MAX ? insertAt : i;
+            return i;
         }
-        if (slot.line == kDeletedSlot) {
-            if (insertAt == SIZE_MAX) insertAt = i;
-            continue;
-        }
-        if (slot.hash == hash && slot.section == section) {
+        if (slot.hash == static_cast<std::uint32_t>(hash) && slot.section == section) {
             const Line& line = lines_[slot.line];
-            if (equalsIgnoreCase(view(line, line.key), key)) {
+            if (equalsIgnoreCase(view(line, line.key()), key)) {
                 found = true;
                 return i;
             }
@@ -96,37 +91,57 @@ std::size_t IniImage::probe(std::uint32_t section, std::string_view key, std::ui
     }
 }
 
+// The table is kept at most 60 % full, so a probe for a new key stays short.
 void IniImage::growKeyIndex(std::size_t minimumKeys) {
-    std::size_t capacity = 16;
-    while (capacity < minimumKeys * 2) capacity *= 2;
-    if (capacity <= keySlots_.size() && keySlotsUsed_ * 4 < keySlots_.size() * 3) return;
+    const std::size_t capacity = minimumKeys * 5 / 3 + 16;
+    if (capacity <= keySlots_.size()) return;
     std::vector<KeySlot> old = std::move(keySlots_);
-    keySlots_.assign(std::max(capacity, old.size()), KeySlot{});
+    keySlots_.assign(capacity, KeySlot{});
     keySlotsUsed_ = 0;
-    const std::size_t mask = keySlots_.size() - 1;
     for (const KeySlot& slot : old) {
-        if (slot.line >= kDeletedSlot) continue;
-        std::size_t i = slot.hash & mask;
-        while (keySlots_[i].line != kEmptySlot) i = (i + 1) & mask;
+        if (slot.line == kEmptySlot) continue;
+        const Line& line = lines_[slot.line];
+        std::size_t i = homeSlot(keyHash(slot.section, view(line, line.key())));
+        while (keySlots_[i].line != kEmptySlot) i = (i + 1 == capacity) ? 0 : i + 1;
         keySlots_[i] = slot;
         ++keySlotsUsed_;
     }
 }
 
-void IniImage::indexKey(std::uint32_t section, std::string_view key, std::uint32_t line) {
-    if ((keySlotsUsed_ + 1) * 4 >= keySlots_.size() * 3) growKeyIndex(keySlotsUsed_ + 1);
-    const std::uint64_t hash = keyHash(section, key);
+void IniImage::indexKey(std::uint32_t section, std::string_view key, std::uint32_t line,
+                        std::uint64_t hash) {
+    if ((keySlotsUsed_ + 1) * 5 > keySlots_.size() * 3) growKeyIndex((keySlotsUsed_ + 1) * 2);
     bool found = false;
     const std::size_t i = probe(section, key, hash, found);
-    if (!found && keySlots_[i].line == kEmptySlot) ++keySlotsUsed_;
-    keySlots_[i] = KeySlot{hash, section, line};  // the later of two keys counts
+    if (!found) ++keySlotsUsed_;
+    // The later of two keys counts.
+    keySlots_[i] = KeySlot{static_cast<std::uint32_t>(hash), section, line};
 }
 
-void IniImage::unindexKey(std::uint32_t section, std::string_view key) {
-    if (keySlots_.empty()) return;
-    bool found = false;
-    const std::size_t i = probe(section, key, keyHash(section, key), found);
-    if (found) keySlots_[i].line = kDeletedSlot;
+// Indexing after the whole file is split lets the slots be fetched ahead: the table of a
+// large menu is far bigger than the cache, and waiting on each slot in turn dominates.
+void IniImage::indexAllKeys() {
+    std::size_t keys = 0;
+    for (const Section& section : sections_) {
+        for (const std::uint32_t id : section.lines) keys += lines_[id].hasKey();
+    }
+    growKeyIndex(keys);
+    constexpr std::size_t kAhead = 16;
+    for (std::uint32_t s = 0; s < sections_.size(); ++s) {
+        const auto& ids = sections_[s].lines;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+#if defined(__GNUC__)
+            if (i + kAhead < ids.size() && lines_[ids[i + kAhead]].hasKey()) {
+                const Line& ahead = lines_[ids[i + kAhead]];
+                __builtin_prefetch(&keySlots_[homeSlot(keyHash(s, view(ahead, ahead.key())))]);
+            }
+#endif
+            const Line& line = lines_[ids[i]];
+            if (!line.hasKey()) continue;
+            const std::string_view key = view(line, line.key());
+            indexKey(s, key, ids[i], keyHash(s, key));
+        }
+    }
 }
 
 IniImage IniImage::load(const std::filesystem::path& fileName) {
@@ -135,7 +150,8 @@ IniImage IniImage::load(const std::filesystem::path& fileName) {
     return parseOwned(std::move(bytes));
 }
 
-void IniImage::addLine(std::uint32_t section, std::uint32_t chunk, std::string_view text) {
+void IniImage::addLine(std::uint32_t section, std::uint32_t chunk, std::string_view text,
+                       bool index) {
     const char* base = chunks_[chunk].data();
     const auto spanOf = [base](std::string_view part) {
         return Span{static_cast<std::uint32_t>(part.data() - base),
@@ -143,17 +159,22 @@ void IniImage::addLine(std::uint32_t section, std::uint32_t chunk, std::string_v
     };
     Line line;
     line.chunk = chunk;
-    line.text = spanOf(text);
+    const Span textSpan = spanOf(text);
+    line.textOffset = textSpan.offset;
+    line.textLength = textSpan.length;
     if (const auto eq = text.find('='); eq != std::string_view::npos) {
-        const std::string_view key = trimLine(text.substr(0, eq));
-        line.hasKey = true;
-        line.key = spanOf(key);
-        line.value = spanOf(trimLine(text.substr(eq + 1)));
+        line.keyLength = static_cast<std::uint32_t>(trimLine(text.substr(0, eq)).size());
+        const Span value = spanOf(trimLine(text.substr(eq + 1)));
+        line.valueOffset = value.offset;
+        line.valueLength = value.length;
     }
     const auto id = static_cast<std::uint32_t>(lines_.size());
     lines_.push_back(line);
     sections_[section].lines.push_back(id);
-    if (line.hasKey) indexKey(section, view(line, line.key), id);
+    if (index && line.hasKey()) {
+        const std::string_view key = view(line, line.key());
+        indexKey(section, key, id, keyHash(section, key));
+    }
 }
 
 IniImage IniImage::parse(std::string_view bytes) {
@@ -169,7 +190,6 @@ IniImage IniImage::parseOwned(std::string bytes) {
     const std::size_t size = all.size();
     std::size_t newlines = 0;
     for (const char c : all) newlines += (c == '\n');
-    image.growKeyIndex(newlines + 1);
     image.lines_.reserve(newlines + 1);
 
     std::optional<std::uint32_t> current;
@@ -188,10 +208,6 @@ IniImage IniImage::parseOwned(std::string bytes) {
             if (auto it = image.sectionIndex_.find(name); it != image.sectionIndex_.end()) {
                 // A later section of the same name replaces the earlier one.
                 Section& old = image.sections_[it->second];
-                for (const std::uint32_t id : old.lines) {
-                    const Line& l = image.lines_[id];
-                    if (l.hasKey) image.unindexKey(it->second, image.view(l, l.key));
-                }
                 old.name = std::string(name);
                 old.lines.clear();
                 current = it->second;
@@ -202,8 +218,9 @@ IniImage IniImage::parseOwned(std::string bytes) {
             }
             continue;
         }
-        if (current) image.addLine(*current, 0, line);
+        if (current) image.addLine(*current, 0, line, false);
     }
+    image.indexAllKeys();
     return image;
 }
 
@@ -222,7 +239,7 @@ std::optional<std::string_view> IniImage::find(std::string_view section,
     const std::size_t i = probe(*s, key, keyHash(*s, key), found);
     if (!found) return std::nullopt;
     const Line& line = lines_[keySlots_[i].line];
-    return view(line, line.value);
+    return view(line, line.value());
 }
 
 std::string IniImage::readString(std::string_view section, std::string_view key,
@@ -255,11 +272,10 @@ void IniImage::writeString(std::string_view section, std::string_view key, std::
     chunks_.push_back(std::string(key) + "=" + std::string(value));
     Line line;
     line.chunk = chunk;
-    line.text = Span{0, static_cast<std::uint32_t>(chunks_.back().size())};
-    line.key = Span{0, static_cast<std::uint32_t>(key.size())};
-    line.value =
-        Span{static_cast<std::uint32_t>(key.size() + 1), static_cast<std::uint32_t>(value.size())};
-    line.hasKey = true;
+    line.textLength = static_cast<std::uint32_t>(chunks_.back().size());
+    line.keyLength = static_cast<std::uint32_t>(key.size());
+    line.valueOffset = static_cast<std::uint32_t>(key.size() + 1);
+    line.valueLength = static_cast<std::uint32_t>(value.size());
     if (!keySlots_.empty()) {
         bool found = false;
         const std::size_t i = probe(s, key, keyHash(s, key), found);
@@ -271,7 +287,7 @@ void IniImage::writeString(std::string_view section, std::string_view key, std::
     const auto id = static_cast<std::uint32_t>(lines_.size());
     lines_.push_back(line);
     sections_[s].lines.push_back(id);
-    indexKey(s, view(line, line.key), id);
+    indexKey(s, view(line, line.key()), id, keyHash(s, key));
 }
 
 void IniImage::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -300,7 +316,7 @@ std::string IniImage::serialize() const {
         out += s.name;
         out += "]\r\n";
         for (const std::uint32_t id : s.lines) {
-            out += view(lines_[id], lines_[id].text);
+            out += view(lines_[id], lines_[id].text());
             out += "\r\n";
         }
         out += "\r\n";

@@ -58,12 +58,19 @@ class IniImage {
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
     };
-    struct Line {
+    static constexpr std::uint32_t kNoKey = 0xFFFFFFFFu;
+    struct Line {  // kept small: a large menu has 100,000 of them
         std::uint32_t chunk = 0;
-        Span text;  // the trimmed line as it is saved
-        Span key;   // key and value: only for a line with "="
-        Span value;
-        bool hasKey = false;
+        std::uint32_t textOffset = 0;  // the trimmed line as it is saved
+        std::uint32_t textLength = 0;
+        std::uint32_t keyLength = kNoKey;  // the key starts the line; kNoKey: no "="
+        std::uint32_t valueOffset = 0;
+        std::uint32_t valueLength = 0;
+
+        bool hasKey() const { return keyLength != kNoKey; }
+        Span text() const { return {textOffset, textLength}; }
+        Span key() const { return {textOffset, keyLength}; }
+        Span value() const { return {valueOffset, valueLength}; }
     };
     struct Section {
         std::string name;
@@ -73,19 +80,22 @@ class IniImage {
     // file: a menu of 10,000 items has 100,000 keys, and node-based maps spend the load
     // time in cache misses. Slots hold indices, not pointers, so copies stay valid.
     struct KeySlot {
-        std::uint64_t hash = 0;
+        std::uint32_t hash = 0;  // low half of the key's hash; the high half picks the slot
         std::uint32_t section = 0;
         std::uint32_t line = kEmptySlot;  // index into lines_
     };
     static constexpr std::uint32_t kEmptySlot = 0xFFFFFFFFu;
-    static constexpr std::uint32_t kDeletedSlot = 0xFFFFFFFEu;
 
     static std::uint64_t keyHash(std::uint32_t section, std::string_view key);
+    std::size_t homeSlot(std::uint64_t hash) const {
+        return static_cast<std::size_t>(((hash >> 32) * keySlots_.size()) >> 32);
+    }
     // The slot holding the key, or the slot where it would be inserted (`found` false).
     std::size_t probe(std::uint32_t section, std::string_view key, std::uint64_t hash,
                       bool& found) const;
-    void indexKey(std::uint32_t section, std::string_view key, std::uint32_t line);
-    void unindexKey(std::uint32_t section, std::string_view key);
+    void indexKey(std::uint32_t section, std::string_view key, std::uint32_t line,
+                  std::uint64_t hash);
+    void indexAllKeys();
     void growKeyIndex(std::size_t minimumKeys);
 
     std::string_view view(const Line& line, Span span) const {
@@ -94,14 +104,15 @@ class IniImage {
     static IniImage parseOwned(std::string bytes);
     std::optional<std::uint32_t> findSection(std::string_view name) const;
     std::uint32_t sectionForWrite(std::string_view name);
-    void addLine(std::uint32_t section, std::uint32_t chunk, std::string_view text);
+    // Adds a line to the end of a section; `index` false leaves its key to indexAllKeys.
+    void addLine(std::uint32_t section, std::uint32_t chunk, std::string_view text, bool index);
 
     std::vector<Line> lines_;         // every line of every section, sized once on load
     std::deque<std::string> chunks_;  // a deque: adding a chunk never moves the others
     std::vector<Section> sections_;
     CaseInsensitiveMap<std::uint32_t> sectionIndex_;
     std::vector<KeySlot> keySlots_;
-    std::size_t keySlotsUsed_ = 0;  // live and deleted slots
+    std::size_t keySlotsUsed_ = 0;
 };
 
 }  // namespace zum
