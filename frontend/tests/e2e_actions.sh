@@ -231,8 +231,10 @@ system-menu)
   if [ -n "$box" ]; then
     sleep 0.3
     shot refusal
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    # No window manager here: the pad's Enter must reach the box by itself.
     xdotool key Return
+    for _ in $(seq 1 40); do message_box >/dev/null || break; sleep 0.05; done
+    ! message_box >/dev/null || fail "Enter did not close the message box"
   else
     grep -q "System Error.  Code: 2." "$work/out.log" || fail "no message about the refused restart"
   fi
