@@ -13,15 +13,8 @@ shots=${5:-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumfe-actions-XXXXXX")
 work=$(cd "$work" && pwd -P)
-pid=
-cleanup() {
-  # SIGKILL: a front end inside a message box would not end on SIGTERM.
-  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
 
 # The default theme and settings; each scenario writes its own menu.
 mkdir -p "$work/Themes"
@@ -32,29 +25,6 @@ cp "$zumfe" "$work/ZumFE"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
 export ZUM_RECORD_FILE="$work/record"
 
-window=
-start() {
-  (cd / && exec "$work/ZumFE") >"$work/out.log" 2>&1 &
-  pid=$!
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --pid "$pid" --name '^ZumFE$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.05
-  done
-  [ -n "$window" ] || fail "no ZumFE window"
-}
-
-n=0
-shot() {
-  n=$((n + 1))
-  file="$work/shot$n-$1.png"
-  import -window root "$file"
-  [ -z "$shots" ] || cp "$file" "$shots/"
-}
-
-pixel() {
-  convert "$file" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]\n" info:
-}
 color_is() {
   local r g b
   read -r r g b < <(pixel "$1" "$2")
@@ -66,40 +36,8 @@ color_is() {
 # 20 pixels around the icon.
 col() { echo $((336 + ($1 - 1) % 3 * 224)); }
 row() { echo $((172 + ($1 - 1) / 3 * 216)); }
-is_gold() {
-  local r g b
-  read -r r g b < <(pixel "$1" "$2")
-  [ "$r" -gt 200 ] && [ "$g" -gt 100 ] && [ "$b" -lt 130 ]
-}
 highlight_on() { is_gold $(($(col "$1") - 10)) $(($(row "$1") + 80)); }
-eventually() {
-  local what=$1
-  shift
-  for _ in $(seq 1 40); do
-    shot "$what"
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
-}
 expect_highlight() { eventually "$2" highlight_on "$1" || fail "$2: the highlight is not on item $1"; }
-
-key() { xdotool key "$1"; }
-
-# SDL's message box: a top-level window titled like the program, other than its window
-# (it does not name its process).
-message_box() {
-  local id
-  for id in $(xwininfo -root -children 2>/dev/null | awk '$2 == "\"ZumFE\":" {print $1}'); do
-    if [ "$((id))" != "$window" ]; then
-      echo "$((id))"
-      return 0
-    fi
-  done
-  return 1
-}
-
-focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
 
 # The record's fields, one a line (arguments hold no newline here).
 record_fields() { tr '\0' '\n' <"$1"; }

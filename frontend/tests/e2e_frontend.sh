@@ -10,15 +10,9 @@ scenario=$3
 shots=${4:-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumfe-e2e-XXXXXX")
-pid=
-cleanup() {
-  # SIGKILL: a front end inside a message box would not end on SIGTERM.
-  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+shot_window=1
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
 
 mkdir -p "$work/Themes/Default"
 cp "$theme"/*.bmp "$work/Themes/Default/"
@@ -37,52 +31,9 @@ SelectKey=13
 CancelKey=27
 INI
 
-window=
-start() {
-  (cd / && exec "$work/ZumFE") >"$work/out.log" 2>&1 &
-  pid=$!
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --pid "$pid" --name '^ZumFE$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.05
-  done
-  [ -n "$window" ] || fail "no ZumFE window"
-}
-
-n=0
-shot() {
-  n=$((n + 1))
-  file="$work/shot$n-$1.png"
-  import -window "$window" "$file"
-  [ -z "$shots" ] || cp "$file" "$shots/"
-}
-
-# The colour of a pixel of the last screenshot, as "r g b".
-pixel() {
-  convert "$file" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]\n" info:
-}
-
-# The default theme's highlight picture is a gold frame: strong red, some green, little blue.
-is_gold() {
-  local r g b
-  read -r r g b < <(pixel "$1" "$2")
-  [ "$r" -gt 200 ] && [ "$g" -gt 100 ] && [ "$b" -lt 130 ]
-}
-
 # The highlight picture (200) lies 20 pixels around the icon (160): 10 pixels left of the
-# icon, halfway down, is inside its frame. A busy machine may take a while to show a frame: the check
-# takes new screenshots until it holds, for up to ten seconds.
+# icon, halfway down, is inside its frame.
 highlight_at() { is_gold $(($1 - 10)) $(($2 + 80)); }
-eventually() {
-  local what=$1
-  shift
-  for _ in $(seq 1 40); do
-    shot "$what"
-    "$@" && return 0
-    sleep 0.25
-  done
-  return 1
-}
 expect_highlight() {
   eventually "$3" highlight_at "$1" "$2" ||
     fail "$3: no highlight around the icon at $1,$2 ($(pixel $(($1 - 10)) $(($2 + 80))))"
@@ -90,22 +41,6 @@ expect_highlight() {
 expect_no_highlight() {
   eventually "$3" eval "! highlight_at $1 $2" || fail "$3: a highlight around the icon at $1,$2"
 }
-
-key() { xdotool key "$1"; }
-
-# SDL's message box: a top-level window titled like the program, other than its window
-# (it does not name its process).
-message_box() {
-  local id
-  for id in $(xwininfo -root -children 2>/dev/null | awk '$2 == "\"ZumFE\":" {print $1}'); do
-    if [ "$((id))" != "$window" ]; then
-      echo "$((id))"
-      return 0
-    fi
-  done
-  return 1
-}
-
 
 case "$scenario" in
 navigation)

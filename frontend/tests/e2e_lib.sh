@@ -1,0 +1,76 @@
+# Shared by the ZumFE end-to-end scripts (sourced, not run). The caller sets `work` (its
+# temporary cabinet, holding ZumFE) and `shots` (a folder to keep screenshots in, or empty)
+# before sourcing; `shot_window=1` takes screenshots of ZumFE's window instead of the screen.
+
+pid=
+window=
+cleanup() {
+  # SIGKILL: a front end inside a message box would not end on SIGTERM.
+  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts ZumFE from another folder (it must find its cabinet by itself) and waits for its window.
+start() {
+  (cd / && exec "$work/ZumFE") >"$work/out.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --pid "$pid" --name '^ZumFE$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.05
+  done
+  [ -n "$window" ] || fail "no ZumFE window"
+}
+
+n=0
+shot() {
+  n=$((n + 1))
+  file="$work/shot$n-$1.png"
+  if [ -n "${shot_window:-}" ]; then import -window "$window" "$file"; else import -window root "$file"; fi
+  [ -z "$shots" ] || cp "$file" "$shots/"
+}
+
+# The colour of a pixel of the last screenshot, as "r g b".
+pixel() {
+  convert "$file" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]\n" info:
+}
+
+# The default theme's highlight picture is a gold frame: strong red, some green, little blue.
+is_gold() {
+  local r g b
+  read -r r g b < <(pixel "$1" "$2")
+  [ "$r" -gt 200 ] && [ "$g" -gt 100 ] && [ "$b" -lt 130 ]
+}
+
+# A busy machine may take a while to show a frame: new screenshots until the check holds,
+# for up to ten seconds.
+eventually() {
+  local what=$1
+  shift
+  for _ in $(seq 1 40); do
+    shot "$what"
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+key() { xdotool key "$1"; }
+
+# SDL's message box: a top-level window titled like the program, other than its window
+# (it does not name its process).
+message_box() {
+  local id
+  for id in $(xwininfo -root -children 2>/dev/null | awk '$2 == "\"ZumFE\":" {print $1}'); do
+    if [ "$((id))" != "$window" ]; then
+      echo "$((id))"
+      return 0
+    fi
+  done
+  return 1
+}
+
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
