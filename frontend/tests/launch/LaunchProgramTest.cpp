@@ -6,6 +6,7 @@
 
 #include "Error.h"
 #include "FolderList.h"
+#include "LaunchFakes.h"
 #include "LaunchTestSupport.h"
 
 namespace zum {
@@ -15,30 +16,8 @@ using launchtest::TempFolder;
 using Names = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-struct FakeLauncher : ProcessLauncher {
-    std::vector<ProcessStart> starts;
-    std::string failWith;
-    const bool* timerRunning = nullptr;
-    bool timerRunningAtStart = true;
-    void start(const ProcessStart& request) override {
-        if (timerRunning) timerRunningAtStart = *timerRunning;
-        starts.push_back(request);
-        if (!failWith.empty()) throw Error(failWith);
-    }
-};
-
-struct FakeTimer : RepaintTimer {
-    bool running = true;
-    int stops = 0, starts = 0;
-    void stop() override {
-        running = false;
-        ++stops;
-    }
-    void start() override {
-        running = true;
-        ++starts;
-    }
-};
+using test::FakeLauncher;
+using test::FakeTimer;
 
 // A cabinet folder with a program below a folder with blanks.
 struct Cabinet {
@@ -156,10 +135,9 @@ TEST(LauncherItem, TimerIsOffDuringTheStartAndOnAfterwardsAlsoAfterAFailure) {
     s.path = "Roms";
 
     FakeTimer timer;
-    FakeLauncher launcher;
-    launcher.timerRunning = &timer.running;
+    FakeLauncher launcher{timer};
     EXPECT_TRUE(runLauncherItem(s, c.t.path, launcher, timer));
-    EXPECT_FALSE(launcher.timerRunningAtStart);
+    EXPECT_EQ(launcher.timerRunningAtStart, std::vector<bool>{false});
     EXPECT_TRUE(timer.running);
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].argv, (Names{c.exe.string(), "-x"}));
@@ -198,15 +176,14 @@ TEST(ListStart, StartsTheProgramWithTheResolvedFileArgument) {
     ASSERT_EQ(listing.files, (Names{"b.zip", "Game One.zip"}));
 
     FakeTimer timer;
-    FakeLauncher launcher;
-    launcher.timerRunning = &timer.running;
+    FakeLauncher launcher{timer};
     EXPECT_TRUE(startSelectedFile(s, listing, 1, c.t.path, launcher, timer));
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].argv,
               (Names{c.exe.string(), (c.roms / "Game One.zip").string(), "-f"}));
     EXPECT_EQ(launcher.starts[0].workingDirectory, c.exe.parent_path());
     EXPECT_TRUE(launcher.starts[0].wait);
-    EXPECT_FALSE(launcher.timerRunningAtStart);
+    EXPECT_EQ(launcher.timerRunningAtStart, std::vector<bool>{false});
     EXPECT_TRUE(timer.running);
 }
 

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 
+#include "LaunchFakes.h"
 #include "LaunchTestSupport.h"
 
 extern char** environ;
@@ -27,11 +28,7 @@ namespace {
 using launchtest::TempFolder;
 namespace fs = std::filesystem;
 
-struct FakePower : PowerControl {
-    std::vector<std::string> calls;
-    void reboot() override { calls.push_back("reboot"); }
-    void powerOff() override { calls.push_back("powerOff"); }
-};
+using test::FakePower;
 
 TEST(ExitWindowsWithPrivilege, FlagsChooseTheRequest) {
     const std::vector<std::pair<unsigned, std::string>> cases = {
