@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "BitmapBytes.h"
 #include "Canvas.h"
 #include "Clock.h"
 #include "MenuScreen.h"
@@ -22,21 +23,11 @@ using namespace zum;
 constexpr int kWidth = 1920, kHeight = 1080;
 
 std::string bitmap(int w, int h, Uint32 rgb, bool magentaCorners) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_BGR24);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
-    if (magentaCorners) {
-        for (const SDL_Rect r :
-             {SDL_Rect{0, 0, w / 8, h / 8}, SDL_Rect{w - w / 8, h - h / 8, w / 8, h / 8}}) {
-            SDL_FillRect(s, &r, SDL_MapRGB(s->format, 255, 0, 255));
-        }
-    }
-    std::string bytes(static_cast<std::size_t>(w) * h * 3 + 4096, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_SaveBMP_RW(s, rw, 0);
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return bytes;
+    const Uint8 r = rgb >> 16, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    if (!magentaCorners) return test::bitmapBytes(w, h, r, g, b);
+    return test::bitmapBytes(
+        w, h, r, g, b,
+        {SDL_Rect{0, 0, w / 8, h / 8}, SDL_Rect{w - w / 8, h - h / 8, w / 8, h / 8}});
 }
 
 class NoMessages : public MessageSink {

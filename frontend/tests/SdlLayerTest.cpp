@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "BitmapBytes.h"
 #include "Error.h"
 #include "FrontendTestSupport.h"
 #include "MenuScreen.h"
@@ -19,22 +20,12 @@
 namespace zum {
 namespace {
 
-// A picture of one colour with, optionally, a magenta square in its middle, as the bytes of
-// a Windows bitmap file written by SDL.
+// A picture of one colour with, optionally, a magenta square in its middle.
 std::string bitmapBytes(int w, int h, Rgb color, int magentaSide = 0) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_BGR24);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, color.r, color.g, color.b));
-    if (magentaSide > 0) {
-        const SDL_Rect r{(w - magentaSide) / 2, (h - magentaSide) / 2, magentaSide, magentaSide};
-        SDL_FillRect(s, &r, SDL_MapRGB(s->format, 255, 0, 255));
-    }
-    std::string bytes(static_cast<std::size_t>(w) * h * 4 + 1024, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_SaveBMP_RW(s, rw, 0);
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return bytes;
+    if (magentaSide <= 0) return test::bitmapBytes(w, h, color.r, color.g, color.b);
+    return test::bitmapBytes(
+        w, h, color.r, color.g, color.b,
+        {SDL_Rect{(w - magentaSide) / 2, (h - magentaSide) / 2, magentaSide, magentaSide}});
 }
 
 class SdlLayerTest : public ::testing::Test {
