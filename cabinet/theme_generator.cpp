@@ -53,17 +53,23 @@ class Picture {
         }
     }
 
+    // How many of a pixel's 16 sample points the shape covers (4 x 4 antialiasing).
+    static int coverage(const Shape& shape, int x, int y) {
+        int hits = 0;
+        for (int sy = 0; sy < 4; ++sy) {
+            for (int sx = 0; sx < 4; ++sx) {
+                if (shape(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4)) ++hits;
+            }
+        }
+        return hits;
+    }
+
     // Blends `color` (or a colour by position) over the pixels a shape covers.
     void fill(const Shape& shape, const std::function<Color(double x, double y)>& color,
               double opacity = 1.0) {
         for (int y = 0; y < h_; ++y) {
             for (int x = 0; x < w_; ++x) {
-                int hits = 0;
-                for (int sy = 0; sy < 4; ++sy) {
-                    for (int sx = 0; sx < 4; ++sx) {
-                        if (shape(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4)) ++hits;
-                    }
-                }
+                const int hits = coverage(shape, x, y);
                 if (hits == 0) continue;
                 const double a = opacity * hits / 16.0;
                 at(x, y) = mix(at(x, y), color(x + 0.5, y + 0.5), a);
@@ -80,12 +86,7 @@ class Picture {
         auto& k = keyed();
         for (int y = 0; y < h_; ++y) {
             for (int x = 0; x < w_; ++x) {
-                int hits = 0;
-                for (int sy = 0; sy < 4; ++sy) {
-                    for (int sx = 0; sx < 4; ++sx) {
-                        if (shape(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4)) ++hits;
-                    }
-                }
+                const int hits = coverage(shape, x, y);
                 if (hits < 8) k[static_cast<std::size_t>(y) * w_ + x] = true;
             }
         }
