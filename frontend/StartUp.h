@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "FrontendState.h"
+#include "SuiteFiles.h"
 
 namespace zum {
 
@@ -28,8 +29,6 @@ class ImageList {
     virtual void add(const std::string& name, const std::filesystem::path& file) = 0;
 };
 
-inline constexpr std::string_view kSettingsFile = "ZumTV.ini";
-inline constexpr std::string_view kMenuFile = "Menu.ini";
 inline constexpr std::string_view kLayoutFile = "resolution.txt";
 
 // The first part of start-up, before there is a window: start values, the program folder

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../common/tests/TempFolder.h"
+#include "TempFolder.h"
 
 namespace zum {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FileNames.h"
+#include "SuiteFiles.h"
 
 namespace zum {
 
@@ -37,7 +38,7 @@ JoystickMapping readJoystickMapping(const IniImage& settings) {
 }
 
 JoystickMapping loadJoystickMapping(const std::filesystem::path& folder) {
-    return readJoystickMapping(IniImage::load(resolveFileName("ZumTV.ini", folder)));
+    return readJoystickMapping(IniImage::load(resolveFileName(std::string(kSettingsFile), folder)));
 }
 
 void writeJoystickMapping(IniImage& settings, const JoystickMapping& m) {
