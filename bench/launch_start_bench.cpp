@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "LaunchProgram.h"
+#include "posix_spawn_launcher.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Error.h"
-#include "ProcessLauncher.h"
+#include "SystemError.h"
 
 namespace zum {
 
@@ -28,10 +28,6 @@ class PowerControl {
     virtual void reboot() = 0;
     virtual void powerOff() = 0;
 };
-
-// logind's Reboot(false) and PowerOff(false), non-interactive, over the system bus, or over
-// the bus at `busAddress` (a D-Bus address such as "unix:path=/tmp/bus") when it is given.
-std::unique_ptr<PowerControl> makeSdBusPowerControl(std::string busAddress = {});
 
 // Restart (the reboot flag) or switch off (the shutdown or power-off flag); returns true once
 // the request is accepted. The front end keeps running until the system ends it. Other

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zum {
@@ -27,13 +26,5 @@ class ProcessLauncher {
     // program cannot be started.
     virtual void start(const ProcessStart& request) = 0;
 };
-
-// The layer over posix_spawn and waitpid.
-std::unique_ptr<ProcessLauncher> makePosixSpawnLauncher();
-
-// The message of a failed system call, shared by the OS layers: "System Error.  Code: %d."
-// and on the next line `text`, or the system's text for the code when `text` is empty.
-// Code 0 (no code known) gives "A call to an OS function failed".
-std::string systemErrorMessage(int code, std::string_view text = {});
 
 }  // namespace zum

@@ -1,46 +1,6 @@
 // ZumFE: the front end on the television.
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-
-#include <clocale>
-#include <cstdio>
-#include <exception>
-#include <filesystem>
-
-#include "FrontendFolderList.h"
-#include "FrontendItemActions.h"
-#include "PowerControl.h"
-#include "ProcessLauncher.h"
-#include "sdl_main_window.h"
+#include "zumfe_program.h"
 
 int main() {
-    // The clock shows the date and time as the user's locale writes them.
-    std::setlocale(LC_TIME, "");
-    std::filesystem::path folder = std::filesystem::current_path();
-    if (char* base = SDL_GetBasePath()) {
-        folder = base;
-        SDL_free(base);
-    }
-    // Stored names resolve against the program folder for the whole run.
-    folder = std::filesystem::absolute(folder).lexically_normal();
-    if (!folder.has_filename() && folder.has_parent_path() && folder != folder.root_path()) {
-        folder = folder.parent_path();
-    }
-    try {
-        zum::MainWindow window(folder);
-        const auto launcher = zum::makePosixSpawnLauncher();
-        const auto power = zum::makeSdBusPowerControl();
-        zum::FrontendItemActions actions(folder, *launcher, *power, window.repaintTimerControl(),
-                                         window.control());
-        zum::FrontendFolderList folderList(folder, *launcher, window.repaintTimerControl(),
-                                           window.control());
-        window.setItemActions(actions);
-        window.setFolderListActions(folderList);
-        return window.run();
-    } catch (const std::exception& e) {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ZumFE", e.what(), nullptr) != 0) {
-            std::fprintf(stderr, "ZumFE: %s\n", e.what());
-        }
-        return 1;
-    }
+    return zum::runZumFE();
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 bash scripts/setup.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUM_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 for b in common_ini_bench frontend_frame_bench joymapper_poll_bench launch_folder_bench \
          launch_start_bench; do

@@ -4,6 +4,8 @@
 
 #include "TempFolder.h"
 
+using zum::test::TempFolder;
+
 namespace {
 
 TEST(FileNamesTest, ComponentsMatchWithoutRegardToCase) {

@@ -13,6 +13,8 @@
 
 using zum::IniImage;
 
+using zum::test::TempFolder;
+
 namespace {
 
 struct LookupCase {

@@ -5,6 +5,8 @@
 #include "Error.h"
 #include "TempFolder.h"
 
+using zum::test::TempFolder;
+
 namespace {
 
 TEST(ProfileFileTest, WritesKeepTheRestOfTheFileAndItsOrder) {

@@ -12,6 +12,7 @@
 #include "Canvas.h"
 #include "CaseInsensitive.h"
 #include "Messages.h"
+#include "TempFolder.h"
 
 namespace zum::test {
 
@@ -54,35 +55,6 @@ class MessageList : public MessageSink {
   public:
     void showMessage(const std::string& text) override { messages.push_back(text); }
     std::vector<std::string> messages;
-};
-
-// A fresh folder under the system's temporary folder, removed with everything in it; the
-// working directory is put back as it was.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zumfe-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        saved_ = std::filesystem::current_path();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::current_path(saved_, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-    // Writes a file (folders created as needed) below the folder.
-    void write(const std::string& relative, const std::string& bytes) const {
-        const auto file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-
-  private:
-    std::filesystem::path path_;
-    std::filesystem::path saved_;
 };
 
 }  // namespace zum::test

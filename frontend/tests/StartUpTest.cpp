@@ -123,7 +123,7 @@ class StartUpTest : public ::testing::Test {
         dir.write(themeFolder + "/notes.txt", "not a picture");
     }
     StartUpOutcome start() {
-        startUpSettings(state, dir.path());
+        startUpSettings(state, dir.path);
         return startUpTheme(state, window, images);
     }
 
@@ -145,7 +145,7 @@ TEST_F(StartUpTest, ReadsEverythingAndReturnsToTheProgramFolder) {
         const StartUpOutcome outcome = start();
         EXPECT_EQ(outcome.message, "");
         EXPECT_TRUE(outcome.picturesLoaded);
-        EXPECT_EQ(fs::current_path(), dir.path());
+        EXPECT_EQ(fs::current_path(), dir.path);
         EXPECT_EQ(window.calls,
                   (std::vector<std::string>{"move 0,0", "size 640,480", "hide pointer"}));
         EXPECT_EQ(state.layout.FontColor, (Rgb{0, 0, 128}));
@@ -154,7 +154,7 @@ TEST_F(StartUpTest, ReadsEverythingAndReturnsToTheProgramFolder) {
         EXPECT_EQ(state.menuFile.numItems("Main"), 2);
         EXPECT_EQ(state.currentMenu, "Main");
         EXPECT_EQ(images.names, (std::vector<std::string>{"Games.BMP", "background.bmp"}));
-        for (const auto& f : images.folders) EXPECT_EQ(f, dir.path() / folder);
+        for (const auto& f : images.folders) EXPECT_EQ(f, dir.path / folder);
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(StartUpTest, NoFilesAtAllGivesDefaultsAndAMessage) {
     EXPECT_EQ(window.calls, (std::vector<std::string>{"move 0,0", "hide pointer"}));
     EXPECT_EQ(state.currentMenu, "Main");
     EXPECT_EQ(state.menuStack, std::vector<std::string>{"ROOT"});
-    EXPECT_EQ(fs::current_path(), dir.path());
+    EXPECT_EQ(fs::current_path(), dir.path);
 }
 
 TEST_F(StartUpTest, MissingThemeFolderOrLayoutFile) {
@@ -194,7 +194,7 @@ TEST_F(StartUpTest, BadLayoutLineKeepsTheLinesBeforeIt) {
     EXPECT_FALSE(outcome.picturesLoaded);
     EXPECT_TRUE(images.names.empty());
     EXPECT_EQ(window.calls, (std::vector<std::string>{"move 0,0", "size 800,284", "hide pointer"}));
-    EXPECT_EQ(fs::current_path(), dir.path());
+    EXPECT_EQ(fs::current_path(), dir.path);
     EXPECT_EQ(state.currentMenu, "Main");
 }
 
@@ -218,7 +218,7 @@ TEST_F(StartUpTest, BadPicturesAreNamedAndTheOthersLoad) {
     dir.write("Themes/Dark/empty.bmp", "");
     dir.write("Themes/Dark/cut.bmp", smallBitmap().substr(0, 56));
     dir.write("Themes/Dark/undecodable.bmp", smallBitmap() + std::string(2000, '\0'));
-    fs::create_directories(dir.path() / "Themes/Dark/folder.bmp");
+    fs::create_directories(dir.path / "Themes/Dark/folder.bmp");
     const StartUpOutcome outcome = start();
     EXPECT_TRUE(outcome.picturesLoaded);
     EXPECT_EQ(outcome.message,
@@ -228,7 +228,7 @@ TEST_F(StartUpTest, BadPicturesAreNamedAndTheOthersLoad) {
               "a theme picture may have at most 16384 on a side and 33554432 in all\n"
               "Cannot load the picture Themes/Dark/undecodable.bmp: decoder says no");
     EXPECT_EQ(images.names, (std::vector<std::string>{"Games.BMP", "background.bmp"}));
-    EXPECT_EQ(fs::current_path(), dir.path());
+    EXPECT_EQ(fs::current_path(), dir.path);
 }
 
 TEST_F(StartUpTest, ManyBadPicturesMakeOneShortMessage) {

@@ -1,15 +1,18 @@
 // End to end: the real poll tick, keystroke injector and XTEST injector, fed by an SDL
 // virtual joystick, drive the built front end on a private X server.
-// Usage: joymapper_frontend_e2e ZUMFE CABINET-FOLDER
+// The build names the front end (ZUM_FRONTEND) and the default cabinet (ZUM_CABINET).
 // The cabinet's first item must be a menu, and its joystick section must map the stick and
 // buttons 1 and 2 to the front end's own keys (the default cabinet does both).
 // Our headers first, then X11.
-#include "../../common/tests/TempFolder.h"
+#include <gtest/gtest.h>
+
 #include "FileNames.h"
 #include "IniImage.h"
 #include "JoystickPoll.h"
 #include "KeystrokeString.h"
 #include "Sendkeys.h"
+#include "SuiteFiles.h"
+#include "TempFolder.h"
 #include "sdl_joystick.h"
 #include "xkb_keyboard_layout.h"
 #include "xtest_injector.h"
@@ -33,16 +36,12 @@
 
 extern char** environ;
 
+using zum::test::TempFolder;
+
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-int failures = 0;
-void check(bool ok, const std::string& what) {
-    std::printf("%s: %s\n", ok ? "ok  " : "FAIL", what.c_str());
-    if (!ok) ++failures;
-}
 
 struct Shot {
     int width = 0, height = 0;
@@ -123,44 +122,27 @@ long differing(const Shot& a, const Shot& b) {
     return n;
 }
 
-void save(const Shot& s, const std::string& name) {
-    std::ofstream out(name, std::ios::binary);
-    out << "P6\n" << s.width << " " << s.height << "\n255\n";
-    for (unsigned long p : s.pixels) {
-        const char rgb[3] = {char((p >> 16) & 0xFF), char((p >> 8) & 0xFF), char(p & 0xFF)};
-        out.write(rgb, 3);
-    }
-}
-
 }  // namespace
 
-int main(int argc, char** argv) try {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s ZUMFE CABINET-FOLDER\n", argv[0]);
-        return 2;
-    }
+TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
     // The front end works in its own folder: the cabinet goes beside a copy of it.
     TempFolder cabinet;
-    fs::copy(argv[2], cabinet.path, fs::copy_options::recursive);
+    fs::copy(ZUM_CABINET, cabinet.path, fs::copy_options::recursive);
     const fs::path program = cabinet.path / "ZumFE";
-    fs::copy_file(argv[1], program);
+    fs::copy_file(ZUM_FRONTEND, program);
 
     // The cabinet's own joystick section, and the front end's keys it must send.
     const zum::JoystickMapping mapping = zum::loadJoystickMapping(cabinet.path);
     const zum::IniImage settings =
-        zum::IniImage::load(zum::resolveFileName("ZumTV.ini", cabinet.path));
-    check(mapping.RightKey != 0 &&
-              mapping.RightKey == settings.readInteger("Zumfe", "RightKey", 0) &&
-              mapping.LeftKey == settings.readInteger("Zumfe", "LeftKey", 0) &&
-              mapping.Button[0] == settings.readInteger("Zumfe", "SelectKey", 0) &&
-              mapping.Button[1] == settings.readInteger("Zumfe", "CancelKey", 0),
-          "the cabinet maps the stick and buttons 1 and 2 to the front end's keys");
+        zum::IniImage::load(zum::resolveFileName(std::string(zum::kSettingsFile), cabinet.path));
+    ASSERT_NE(mapping.RightKey, 0);
+    ASSERT_EQ(mapping.RightKey, settings.readInteger("Zumfe", "RightKey", 0));
+    ASSERT_EQ(mapping.LeftKey, settings.readInteger("Zumfe", "LeftKey", 0));
+    ASSERT_EQ(mapping.Button[0], settings.readInteger("Zumfe", "SelectKey", 0));
+    ASSERT_EQ(mapping.Button[1], settings.readInteger("Zumfe", "CancelKey", 0));
 
     Display* d = XOpenDisplay(nullptr);
-    if (!d) {
-        std::fprintf(stderr, "no X display\n");
-        return 2;
-    }
+    ASSERT_NE(d, nullptr) << "no X display";
     zum::XTestInjector injector;
     zum::XkbKeyboardLayout layout;
     zum::SdlJoystickSubsystem sdl;
@@ -200,8 +182,7 @@ int main(int argc, char** argv) try {
         std::this_thread::sleep_for(50ms);
         w = windowOf(d, frontEnd.pid());
     }
-    check(w != 0, "the front end shows its window");
-    if (!w) return 1;
+    ASSERT_NE(w, 0u) << "the front end shows no window";
     std::this_thread::sleep_for(1s);
     // No window manager here: give the front end the keyboard as a desktop would.
     XSetInputFocus(d, w, RevertToParent, CurrentTime);
@@ -209,38 +190,27 @@ int main(int argc, char** argv) try {
     ticks(300ms);
 
     const Shot start = capture(d, w);
-    save(start, "e2e-start.ppm");
     stick(32767);
     const Shot right = capture(d, w);
-    save(right, "e2e-right.ppm");
     stick(-32768);
     const Shot back = capture(d, w);
-    save(back, "e2e-back.ppm");
     const long moved = differing(start, right), returned = differing(start, back);
-    std::printf("pixels changed: stick right %ld, right then left %ld\n", moved, returned);
-    check(moved > 100, "pushing the stick right moves the highlight");
-    check(returned >= 0 && returned * 4 < moved, "pushing it left brings the highlight back");
+    EXPECT_GT(moved, 100) << "pushing the stick right moves the highlight";
+    EXPECT_GE(returned, 0);
+    EXPECT_LT(returned * 4, moved) << "pushing it left brings the highlight back";
 
     button(1);
     const Shot opened = capture(d, w);
-    save(opened, "e2e-select.ppm");
     const long changed = differing(start, opened);
-    std::printf("pixels changed: button 1 %ld\n", changed);
-    check(changed > moved, "button 1 opens the highlighted sub-menu");
+    EXPECT_GT(changed, moved) << "button 1 opens the highlighted sub-menu";
     button(2);
     const Shot closed = capture(d, w);
-    save(closed, "e2e-cancel.ppm");
     const long left = differing(start, closed);
-    std::printf("pixels changed: button 1 then button 2 %ld\n", left);
-    check(left >= 0 && left * 4 < changed, "button 2 goes back to the main menu");
-    check(frontEnd.running(), "the front end still runs");
+    EXPECT_GE(left, 0);
+    EXPECT_LT(left * 4, changed) << "button 2 goes back to the main menu";
+    EXPECT_TRUE(frontEnd.running()) << "the front end still runs";
 
     SDL_JoystickClose(pad);
     SDL_JoystickDetachVirtual(index);
     XCloseDisplay(d);
-    std::printf("%d failed\n", failures);
-    return failures == 0 ? 0 : 1;
-} catch (const std::exception& e) {
-    std::fprintf(stderr, "joymapper_frontend_e2e: %s\n", e.what());
-    return 1;
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "../../common/tests/TempFolder.h"
 #include "InstanceLockName.h"
+#include "TempFolder.h"
 #include "posix_instance_lock.h"
+
+using zum::test::TempFolder;
 
 namespace zum {
 namespace {

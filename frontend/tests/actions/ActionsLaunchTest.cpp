@@ -8,6 +8,7 @@
 #include "FrontendTestSupport.h"
 #include "LaunchTestSupport.h"
 #include "Navigation.h"
+#include "posix_spawn_launcher.h"
 
 namespace zum {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 using launchtest::awaitRecording;
+using launchtest::copyRecorder;
 using launchtest::Recording;
 using launchtest::ScopedEnv;
 
@@ -26,7 +28,7 @@ class RealLaunchTest : public ::testing::Test {
         state.layout.Columns = 2;
         state.keys = {38, kDown, 37, 39, kEnter, 27};
         state.currentMenu = "Main";
-        cabinet.recorder("Programs/Rec Order/recorder");
+        copyRecorder(cabinet, "Programs/Rec Order/recorder");
         cabinet.write("Roms/a.rom");
         cabinet.write("Roms/It's \"b\" 2.rom");
         cabinet.write("Roms/-c.rom");

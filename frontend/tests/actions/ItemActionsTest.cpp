@@ -50,7 +50,7 @@ class ActionsTest : public ::testing::Test {
     }
     Names argv(std::size_t start = 0) const { return launcher.starts.at(start).argv; }
     std::string folder(const std::string& relative) const {
-        return (cabinet.path() / relative).string();
+        return (cabinet.path / relative).string();
     }
 
     test::TempFolder cabinet;
@@ -60,8 +60,8 @@ class ActionsTest : public ::testing::Test {
     test::FakePower power;
     test::FakeControl control;
     test::MessageList messages;
-    FrontendItemActions actions{cabinet.path(), launcher, power, timer, control};
-    FrontendFolderList folderList{cabinet.path(), launcher, timer, control};
+    FrontendItemActions actions{cabinet.path, launcher, power, timer, control};
+    FrontendFolderList folderList{cabinet.path, launcher, timer, control};
     test::FixedMeasurer measurer{10, 16};
     test::FakePictures pictures;
     ReportOnce reports{messages};
@@ -186,7 +186,7 @@ TEST_F(FolderListTest, EnteringListsTheFolderSortedAndReadsTheItem) {
     EXPECT_TRUE(state.launch.useQuote);
     EXPECT_TRUE(state.launch.paramsOrder);
     EXPECT_FALSE(state.launch.wait);
-    EXPECT_EQ(folderList.listing().folder, cabinet.path() / "Roms");
+    EXPECT_EQ(folderList.listing().folder, cabinet.path / "Roms");
     EXPECT_TRUE(launcher.starts.empty());
     EXPECT_EQ(state.currentMenu, "Main");
     EXPECT_EQ(state.gridCursor, 1);

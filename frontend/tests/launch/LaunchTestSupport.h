@@ -12,44 +12,21 @@
 #include <thread>
 #include <vector>
 
+#include "TempFolder.h"
+
 namespace launchtest {
 
 namespace fs = std::filesystem;
 
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::random_device rd;
-        path = fs::temp_directory_path() /
-               ("zum-launch-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+using zum::test::TempFolder;
 
-    fs::path write(const std::string& name, const std::string& bytes = {}) const {
-        fs::path p = path / name;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
-    }
-    fs::path folder(const std::string& name) const {
-        fs::create_directories(path / name);
-        return path / name;
-    }
-    // A copy of the recording program at `name` below the folder.
-    fs::path recorder(const std::string& name) const {
-        fs::path p = path / name;
-        fs::create_directories(p.parent_path());
-        fs::copy_file(ZUM_RECORDER, p, fs::copy_options::overwrite_existing);
-        return p;
-    }
-};
+// A copy of the recording program at `name` below the folder.
+inline fs::path copyRecorder(const TempFolder& folder, const std::string& name) {
+    const fs::path p = folder.path / name;
+    fs::create_directories(p.parent_path());
+    fs::copy_file(ZUM_RECORDER, p, fs::copy_options::overwrite_existing);
+    return p;
+}
 
 struct Recording {
     bool complete = false;

@@ -11,12 +11,13 @@
 #include "FolderList.h"
 #include "LaunchProgram.h"
 #include "LaunchTestSupport.h"
-#include "ProcessLauncher.h"
+#include "posix_spawn_launcher.h"
 
 namespace zum {
 namespace {
 
 using launchtest::awaitRecording;
+using launchtest::copyRecorder;
 using launchtest::processGone;
 using launchtest::readRecording;
 using launchtest::Recording;
@@ -42,7 +43,7 @@ std::string startError(ProcessLauncher& launcher, const ProcessStart& request) {
 
 TEST(PosixSpawnLauncher, WaitBlocksUntilTheProgramHasEnded) {
     TempFolder t;
-    const fs::path program = t.recorder("Emu Folder/recorder");
+    const fs::path program = copyRecorder(t, "Emu Folder/recorder");
     const fs::path work = t.folder("Some Place");
     auto launcher = makePosixSpawnLauncher();
     ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", "300");
@@ -60,7 +61,7 @@ TEST(PosixSpawnLauncher, WaitBlocksUntilTheProgramHasEnded) {
 
 TEST(PosixSpawnLauncher, ASignalDuringTheWaitDoesNotEndIt) {
     TempFolder t;
-    const fs::path program = t.recorder("recorder");
+    const fs::path program = copyRecorder(t, "recorder");
     auto launcher = makePosixSpawnLauncher();
     ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", "400");
     // A handler without SA_RESTART: the wait is interrupted with EINTR.
@@ -85,7 +86,7 @@ TEST(PosixSpawnLauncher, ASignalDuringTheWaitDoesNotEndIt) {
 
 TEST(PosixSpawnLauncher, WithoutWaitReturnsAtOnceAndLeavesNoZombie) {
     TempFolder t;
-    const fs::path program = t.recorder("recorder");
+    const fs::path program = copyRecorder(t, "recorder");
     auto launcher = makePosixSpawnLauncher();
     ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", "1500");
 
@@ -100,7 +101,7 @@ TEST(PosixSpawnLauncher, WithoutWaitReturnsAtOnceAndLeavesNoZombie) {
 
 TEST(PosixSpawnLauncher, TheProgramInheritsOnlyTheStandardDescriptors) {
     TempFolder t;
-    const fs::path program = t.recorder("recorder");
+    const fs::path program = copyRecorder(t, "recorder");
     // Descriptors a library might open without close-on-exec.
     const int plain = open("/dev/null", O_RDONLY);
     int pipeFds[2];
@@ -126,7 +127,7 @@ TEST(PosixSpawnLauncher, WhatCannotBeStartedGivesTheSystemError) {
     const fs::path badInterpreter = t.write("bad interpreter", "#!/no/such/shell\n");
     fs::permissions(badInterpreter, fs::perms::owner_exec, fs::perm_options::add);
     fs::create_symlink(t.path / "gone", t.path / "dangling");
-    const fs::path good = t.recorder("recorder");
+    const fs::path good = copyRecorder(t, "recorder");
 
     struct Case {
         fs::path program, workingDirectory;
@@ -173,7 +174,7 @@ TEST(PosixSpawnLauncher, NotExecutableThroughLaunchProgramIsASystemError) {
 // A cabinet folder with the recorder as an emulator in a folder with blanks.
 struct RealCabinet {
     TempFolder t;
-    fs::path exe = t.recorder("Emulators/My Emu/recorder");
+    fs::path exe = copyRecorder(t, "Emulators/My Emu/recorder");
     fs::path record = exe.parent_path() / "recording";
 };
 

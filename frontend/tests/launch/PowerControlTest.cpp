@@ -1,6 +1,6 @@
 // Reboot and shutdown: the flags, and the sd-bus layer against this machine and against a
 // private bus on which the test itself answers as logind.
-#include "PowerControl.h"
+#include "sdbus_power_control.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

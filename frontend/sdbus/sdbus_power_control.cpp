@@ -3,7 +3,7 @@
 #include <systemd/sd-bus.h>
 
 #include "Error.h"
-#include "PowerControl.h"
+#include "sdbus_power_control.h"
 
 namespace zum {
 

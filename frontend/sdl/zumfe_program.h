@@ -1,0 +1,10 @@
+#pragma once
+// ZumFE as a program: the window on SDL with program launch over posix_spawn and power
+// control over logind.
+
+namespace zum {
+
+// Runs the front end until it quits; returns the process's exit status.
+int runZumFE();
+
+}  // namespace zum
