@@ -12,9 +12,6 @@ constexpr char asciiLower(char c) {
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
-// <0, 0, >0 like strcmp, on ASCII-lowered bytes (unsigned order).
-int compareIgnoreCase(std::string_view a, std::string_view b);
-std::string toLowerAscii(std::string_view text);
 
 struct CaseInsensitiveHash {
     using is_transparent = void;
@@ -30,9 +27,5 @@ struct CaseInsensitiveEqual {
 template <typename V>
 using CaseInsensitiveMap =
     std::unordered_map<std::string, V, CaseInsensitiveHash, CaseInsensitiveEqual>;
-// Keys that point into text owned elsewhere.
-template <typename V>
-using CaseInsensitiveViewMap =
-    std::unordered_map<std::string_view, V, CaseInsensitiveHash, CaseInsensitiveEqual>;
 
 }  // namespace zum

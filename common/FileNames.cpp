@@ -69,17 +69,6 @@ fs::path resolveFileName(std::string_view name) {
     return resolveFileName(name, ec ? fs::path(".") : cwd);
 }
 
-std::string folderPart(std::string_view name) {
-    const auto last = name.find_last_of("\\/:");
-    if (last == std::string_view::npos) return {};
-    std::size_t len = last + 1;
-    if (isSeparator(name[last]) && last > 0 && name[last - 1] != ':' &&
-        !isSeparator(name[last - 1])) {
-        len = last;
-    }
-    return std::string(name.substr(0, len));
-}
-
 std::string fileNamePart(std::string_view name) {
     const auto last = name.find_last_of("\\/:");
     return std::string(last == std::string_view::npos ? name : name.substr(last + 1));

@@ -15,11 +15,6 @@ std::filesystem::path resolveFileName(std::string_view name, const std::filesyst
 // Same, against the process's current directory.
 std::filesystem::path resolveFileName(std::string_view name);
 
-// The folder part used to launch a program: the text up to the last "\", "/" or ":",
-// without that separator unless it directly follows ":" or another separator or starts
-// the name (so a program in a root folder keeps the root's separator). Empty when the
-// name has no folder part.
-std::string folderPart(std::string_view name);
 // The text after the last "\", "/" or ":".
 std::string fileNamePart(std::string_view name);
 

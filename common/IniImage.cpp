@@ -7,6 +7,7 @@
 #include "AtomicFile.h"
 #include "Error.h"
 #include "FileNames.h"
+#include "TextLines.h"
 
 namespace zum {
 
@@ -187,21 +188,14 @@ IniImage IniImage::parseOwned(std::string bytes) {
     if (bytes.size() > 0xFFFFFFFFu) bytes.resize(0xFFFFFFFFu);
     image.chunks_.push_back(std::move(bytes));
     const std::string_view all(image.chunks_.front());
-    const std::size_t size = all.size();
     std::size_t newlines = 0;
     for (const char c : all) newlines += (c == '\n');
     image.lines_.reserve(newlines + 1);
 
     std::optional<std::uint32_t> current;
-    std::size_t pos = 0;
-    while (pos < size) {
-        std::size_t end = pos;
-        while (end < size && all[end] != '\r' && all[end] != '\n') ++end;
-        const std::string_view line = trimLine(all.substr(pos, end - pos));
-        // CR, LF and CRLF each end a line.
-        pos = end + 1;
-        if (end < size && all[end] == '\r' && pos < size && all[pos] == '\n') ++pos;
-
+    TextLines lines(all);
+    while (const auto raw = lines.next()) {
+        const std::string_view line = trimLine(*raw);
         if (line.empty() || line.front() == ';') continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             const std::string_view name = trimLine(line.substr(1, line.size() - 2));

@@ -7,21 +7,15 @@
 #include "Error.h"
 #include "FileNames.h"
 #include "IniImage.h"
+#include "TextLines.h"
 
 namespace zum {
 
 namespace {
 std::vector<std::string> splitLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = bytes.size();
-        lines.emplace_back(bytes.substr(pos, end - pos));
-        pos = end + 1;
-        if (end < bytes.size() && bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
-    }
+    TextLines text(bytes);
+    while (const auto line = text.next()) lines.emplace_back(*line);
     return lines;
 }
 

@@ -10,15 +10,14 @@ FrontendFolderList::FrontendFolderList(std::filesystem::path frontEndFolder,
 void FrontendFolderList::selectList(FrontendState& state, int itemNumber) {
     state.listTop = 0;
     state.listSelection = 0;
-    state.launch = readLaunchSettings(state.menuFile.image(), state.currentMenu, itemNumber);
+    state.launch = readLaunchSettings(state.menuFile, state.currentMenu, itemNumber);
     state.folderListMode = true;
-    listing_ = listFolder(state.launch.path, folder_);
-    state.fileList = listing_.files;
+    state.listing = listFolder(state.launch.path, folder_);
 }
 
 namespace {
 int fileCount(const FrontendState& state) {
-    return static_cast<int>(state.fileList.size());
+    return static_cast<int>(state.listing.files.size());
 }
 }  // namespace
 
@@ -37,7 +36,7 @@ void FrontendFolderList::stepUp(FrontendState& state) {
 }
 
 void FrontendFolderList::startSelected(FrontendState& state) {
-    if (startSelectedFile(state.launch, listing_, state.listSelection, folder_, launcher_,
+    if (startSelectedFile(state.launch, state.listing, state.listSelection, folder_, launcher_,
                           timer_) &&
         state.launch.wait) {
         control_.takeFocus();
@@ -47,7 +46,7 @@ void FrontendFolderList::startSelected(FrontendState& state) {
 void FrontendFolderList::DrawListMenu(FrontendState& state, Canvas& canvas) {
     const int lineHeight = canvas.textExtent("HEIGHT").height;
     const ListMenuGeometry g =
-        listMenuGeometry(canvas.width(), canvas.height(), lineHeight, state.fileList,
+        listMenuGeometry(canvas.width(), canvas.height(), lineHeight, state.listing.files,
                          {state.listSelection, state.listTop});
     state.visibleLineCount = g.visibleLines;
 

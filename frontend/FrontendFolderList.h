@@ -28,16 +28,11 @@ class FrontendFolderList : public FolderListActions {
     // The two white panels, the visible lines and the blue selection bar.
     void DrawListMenu(FrontendState& state, Canvas& canvas) override;
 
-    const FolderListing& listing() const { return listing_; }
-
   private:
     std::filesystem::path folder_;
     ProcessLauncher& launcher_;
     RepaintTimer& timer_;
     FrontendControl& control_;
-    // The resolved folder the files were listed from, and whether the list is the
-    // placeholder alone.
-    FolderListing listing_;
 };
 
 }  // namespace zum

@@ -14,7 +14,7 @@ FrontendItemActions::FrontendItemActions(std::filesystem::path frontEndFolder,
 void FrontendItemActions::selectLauncher(FrontendState& state, int itemNumber) {
     // A LAUNCHER item has no path: the folder list's stays as it was.
     std::string path = std::move(state.launch.path);
-    state.launch = readLaunchSettings(state.menuFile.image(), state.currentMenu, itemNumber);
+    state.launch = readLaunchSettings(state.menuFile, state.currentMenu, itemNumber);
     state.launch.path = std::move(path);
     if (runLauncherItem(state.launch, folder_, launcher_, timer_) && state.launch.wait) {
         control_.takeFocus();

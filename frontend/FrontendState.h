@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderList.h"
 #include "FrontendSettings.h"
 #include "LaunchSettings.h"
 #include "MenuFile.h"
@@ -24,7 +25,7 @@ struct FrontendState {
 
     // Folder list: filled and used by the folder-list actions.
     bool folderListMode = false;
-    std::vector<std::string> fileList;
+    FolderListing listing;  // the folder and its files
     int listSelection = 0;
     int listTop = 0;
     int visibleLineCount = 0;

@@ -8,15 +8,14 @@ namespace zum {
 
 namespace fs = std::filesystem;
 
-LaunchSettings readLaunchSettings(const IniImage& menu, std::string_view menuName, int itemNumber) {
-    const std::string item = "item" + std::to_string(itemNumber);
+LaunchSettings readLaunchSettings(const MenuFile& menu, std::string_view menuName, int itemNumber) {
     LaunchSettings s;
-    s.path = menu.readString(menuName, item + "path", "");
-    s.exe = menu.readString(menuName, item + "exe", "");
-    s.params = menu.readString(menuName, item + "params", "");
-    s.paramsOrder = menu.readBool(menuName, item + "paramsorder", false);
-    s.useQuote = menu.readBool(menuName, item + "usequote", false);
-    s.wait = menu.readBool(menuName, item + "wait", true);
+    s.path = menu.path(menuName, itemNumber);
+    s.exe = menu.exe(menuName, itemNumber);
+    s.params = menu.params(menuName, itemNumber);
+    s.paramsOrder = menu.paramsOrder(menuName, itemNumber);
+    s.useQuote = menu.useQuote(menuName, itemNumber);
+    s.wait = menu.wait(menuName, itemNumber);
     return s;
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "IniImage.h"
 #include "LaunchSettings.h"
+#include "MenuFile.h"
 #include "ProcessLauncher.h"
 
 namespace zum {
@@ -18,9 +18,9 @@ namespace zum {
 // The show-window value the front end always passes (SW_SHOW).
 inline constexpr int kShowWindow = 5;
 
-// Reads item `itemNumber` (1-based: grid cursor + 1) of `menuName`: "item<n>path", "exe",
-// "params", "paramsorder", "usequote", "wait" with their defaults (empty, false, true).
-LaunchSettings readLaunchSettings(const IniImage& menu, std::string_view menuName, int itemNumber);
+// Reads item `itemNumber` (1-based: grid cursor + 1) of `menuName`: path, exe, params,
+// paramsorder, usequote and wait with the menu file's defaults (empty, false, true).
+LaunchSettings readLaunchSettings(const MenuFile& menu, std::string_view menuName, int itemNumber);
 
 // The repaint timer of the front end, switched off while a program is being started (and
 // waited for) and on again afterwards, also when the start failed.

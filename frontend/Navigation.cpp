@@ -1,17 +1,13 @@
 #include "Navigation.h"
 
 #include "Error.h"
+#include "GridLayout.h"
 #include "IniImage.h"
 
 namespace zum {
 
 namespace {
-// The grid's numbers, taken once when the key arrives.
-struct Grid {
-    std::int64_t N, C, full, rem, R;
-};
-
-void down(FrontendState& s, const Grid& g) {
+void down(FrontendState& s, const GridLayout& g) {
     std::int64_t k = s.gridCursor;
     if (g.C <= 1) {
         if (k + g.C < g.N) k += g.C;
@@ -25,7 +21,7 @@ void down(FrontendState& s, const Grid& g) {
     s.gridCursor = static_cast<int>(k);
 }
 
-void up(FrontendState& s, const Grid& g) {
+void up(FrontendState& s, const GridLayout& g) {
     std::int64_t k = s.gridCursor;
     if (g.C <= 1) {
         if (k - g.C >= 0) k -= g.C;
@@ -81,14 +77,11 @@ void FormKeyDown(FrontendState& state, KeyCode key, ItemActions& actions,
                  FolderListActions& folderList) {
     if (key == 0) return;
     const FrontendKeys keys = state.keys;
-    Grid g{};
-    g.N = state.menuFile.numItems(state.currentMenu);
+    // The grid's numbers, taken once when the key arrives.
+    const GridLayout g =
+        GridLayout::compute(state.layout, state.menuFile.numItems(state.currentMenu));
     // Without a column count (no layout file read) there is no grid to move over.
     const bool grid = state.layout.Columns >= 1;
-    g.C = grid ? state.layout.Columns : 1;
-    g.full = g.N / g.C;
-    g.rem = g.N % g.C;
-    g.R = g.full + (g.rem != 0 ? 1 : 0);
 
     if (key == keys.down) {
         if (state.folderListMode) {

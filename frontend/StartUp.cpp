@@ -78,7 +78,7 @@ void startUpSettings(FrontendState& state, const fs::path& programFolder) {
     state.listTop = 0;
     state.listSelection = 0;
     state.folderListMode = false;
-    state.fileList.clear();
+    state.listing = {};
     state.menuStack.assign(1, std::string(kStackRoot));
     state.positionStack.assign(1, std::string(kStackRoot));
 

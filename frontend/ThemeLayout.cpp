@@ -4,22 +4,18 @@
 
 #include "Error.h"
 #include "IniImage.h"
+#include "TextLines.h"
 
 namespace zum {
 
 namespace {
 std::vector<std::string_view> firstLines(std::string_view content, std::size_t count) {
     std::vector<std::string_view> lines;
-    std::size_t pos = 0;
-    while (lines.size() < count && pos < content.size()) {
-        std::size_t end = pos;
-        while (end < content.size() && content[end] != '\r' && content[end] != '\n') ++end;
-        lines.push_back(content.substr(pos, end - pos));
-        pos = end + 1;
-        if (end < content.size() && content[end] == '\r' && pos < content.size() &&
-            content[pos] == '\n') {
-            ++pos;
-        }
+    TextLines text(content);
+    while (lines.size() < count) {
+        const auto line = text.next();
+        if (!line) break;
+        lines.push_back(*line);
     }
     lines.resize(count);  // missing lines read as empty text
     return lines;

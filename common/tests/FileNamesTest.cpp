@@ -41,27 +41,21 @@ TEST(FileNamesTest, AbsoluteNamesStartAtTheRoot) {
     EXPECT_EQ(zum::resolveFileName(stored, "/nonexistent"), dir.path / "Emu" / "Emu.bin");
 }
 
-TEST(FileNamesTest, FolderAndFileNameParts) {
+TEST(FileNamesTest, FileNamePartAndNativeSeparators) {
     const struct {
         const char* name;
-        const char* folder;
         const char* file;
     } cases[] = {
-        {"C:\\Emu\\emu.exe", "C:\\Emu", "emu.exe"},
-        {"C:\\emu.exe", "C:\\", "emu.exe"},  // the root keeps its separator
-        {"C:emu.exe", "C:", "emu.exe"},
-        {"\\\\server\\emu.exe", "\\\\server", "emu.exe"},
-        {"\\emu.exe", "\\", "emu.exe"},
-        {"/usr/bin/mpv", "/usr/bin", "mpv"},
-        {"/mpv", "/", "mpv"},
-        {"Emu\\Sub\\", "Emu\\Sub", ""},
-        {"a\\\\b.exe", "a\\\\", "b.exe"},  // a doubled separator is kept
-        {"emu.exe", "", "emu.exe"},
-        {"", "", ""},
+        {"C:\\Emu\\emu.exe", "emu.exe"},
+        {"C:emu.exe", "emu.exe"},
+        {"\\\\server\\emu.exe", "emu.exe"},
+        {"/usr/bin/mpv", "mpv"},
+        {"Emu\\Sub\\", ""},
+        {"emu.exe", "emu.exe"},
+        {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(zum::folderPart(c.name), c.folder);
         EXPECT_EQ(zum::fileNamePart(c.name), c.file);
     }
     EXPECT_EQ(zum::nativeSeparators("Roms\\Snes\\a b.sfc"), "Roms/Snes/a b.sfc");

@@ -177,7 +177,7 @@ TEST_F(FolderListTest, EnteringListsTheFolderSortedAndReadsTheItem) {
     state.launch.path = "old";
     select(2);
     EXPECT_TRUE(state.folderListMode);
-    EXPECT_EQ(state.fileList, (Names{".hidden", "f00", "F01", "f02"}));
+    EXPECT_EQ(state.listing.files, (Names{".hidden", "f00", "F01", "f02"}));
     EXPECT_EQ(state.listSelection, 0);
     EXPECT_EQ(state.listTop, 0);
     EXPECT_EQ(state.launch.path, "Roms");
@@ -186,7 +186,7 @@ TEST_F(FolderListTest, EnteringListsTheFolderSortedAndReadsTheItem) {
     EXPECT_TRUE(state.launch.useQuote);
     EXPECT_TRUE(state.launch.paramsOrder);
     EXPECT_FALSE(state.launch.wait);
-    EXPECT_EQ(folderList.listing().folder, cabinet.path / "Roms");
+    EXPECT_EQ(state.listing.folder, cabinet.path / "Roms");
     EXPECT_TRUE(launcher.starts.empty());
     EXPECT_EQ(state.currentMenu, "Main");
     EXPECT_EQ(state.gridCursor, 1);
@@ -264,7 +264,7 @@ TEST_F(FolderListTest, PlaceholderStartsNothing) {
         menu("item1type=LIST\nitem1path=" + path + "\nitem1exe=Emus/My Emu/emu\n", 1);
         select(1);
         EXPECT_TRUE(state.folderListMode);
-        EXPECT_EQ(state.fileList, Names{"No files founds..."});
+        EXPECT_EQ(state.listing.files, Names{"No files founds..."});
         press(kDown);
         press(kEnter);
         EXPECT_EQ(state.listSelection, 0);
@@ -332,7 +332,7 @@ TEST_F(FolderListTest, DrawListMenuPanelsLinesAndSelectionBar) {
     // in white on blue; nothing else (no clock, no grid).
     ASSERT_EQ(texts.size(), 14u);
     for (int j = 0; j <= 12; ++j) {
-        EXPECT_EQ(texts[j]->text, state.fileList[2 + j]);
+        EXPECT_EQ(texts[j]->text, state.listing.files[2 + j]);
         EXPECT_EQ(std::pair(texts[j]->x1, texts[j]->y1), std::pair(30, 25 + j * 16));
         EXPECT_EQ(texts[j]->color, state.layout.FontColor);
         EXPECT_TRUE(texts[j]->opaque);

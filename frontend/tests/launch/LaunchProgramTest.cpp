@@ -103,10 +103,10 @@ TEST(LaunchProgram, LongCommandLinesPassWhole) {
 }
 
 TEST(LauncherItem, ReadsItsSettingsWithTheirDefaults) {
-    const IniImage menu = IniImage::parse(
-        "[Main]\r\nNumItems=2\r\nItem1Type=LAUNCHER\r\nItem1EXE=Emu\\emu.exe\r\n"
-        "Item1Params=-f\r\nItem1Wait=0\r\nItem1UseQuote=1\r\nItem1ParamsOrder=1\r\n"
-        "Item1Path=Roms\r\nitem2exe=x\r\nitem2wait=false\r\n");
+    const MenuFile menu(
+        IniImage::parse("[Main]\r\nNumItems=2\r\nItem1Type=LAUNCHER\r\nItem1EXE=Emu\\emu.exe\r\n"
+                        "Item1Params=-f\r\nItem1Wait=0\r\nItem1UseQuote=1\r\nItem1ParamsOrder=1\r\n"
+                        "Item1Path=Roms\r\nitem2exe=x\r\nitem2wait=false\r\n"));
     const LaunchSettings one = readLaunchSettings(menu, "main", 1);
     EXPECT_EQ(one.exe, "Emu\\emu.exe");
     EXPECT_EQ(one.params, "-f");
