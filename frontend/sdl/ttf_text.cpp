@@ -7,9 +7,6 @@
 namespace zum {
 
 namespace {
-// Textures kept beyond one frame's; a clock that changes every second must not fill memory.
-constexpr std::size_t kTextureCacheSize = 256;
-constexpr std::size_t kSizeCacheSize = 4096;
 // Text as SDL_ttf takes it: one C string; a NUL in a name ends it there.
 std::string cString(std::string_view utf8) {
     return std::string(utf8.substr(0, utf8.find('\0')));

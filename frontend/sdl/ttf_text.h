@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,8 +41,15 @@ class TtfText : public TextMeasurer {
     Rendered render(std::string_view utf8, Rgb color);
     static constexpr int kMaxRenderWidth = 8192;
 
-    // Ends a frame: when the cache has grown, the textures the frame did not use go.
+    // Ends a frame: when the cache has grown past kTextureCacheSize, the textures the frame
+    // did not use go.
     void endFrame();
+    // Textures kept beyond one frame's, and measured sizes kept: a clock that changes every
+    // second must not fill memory.
+    static constexpr std::size_t kTextureCacheSize = 256;
+    static constexpr std::size_t kSizeCacheSize = 4096;
+    std::size_t cachedTextures() const { return textures_.size(); }
+    std::size_t cachedSizes() const { return sizes_.size(); }
     // The textures are lost with a reset renderer; they are made again on demand.
     void dropTextures();
 

@@ -225,10 +225,16 @@ TEST_F(SdlLayerTest, RenderedTextsAreCachedAndOldOnesGo) {
     EXPECT_NE(text->render("Games", kWhite).texture, a.texture);
     EXPECT_EQ(text->render("", kBlack).texture, nullptr);
     text->endFrame();
-    // A clock that changes every second: the cache stays bounded.
-    for (int i = 0; i < 2000; ++i) {
-        text->render("12:00:" + std::to_string(i), kBlack);
+    // A clock that changes every second: the caches stay bounded, and what a frame uses
+    // stays cached.
+    for (int i = 0; i < 5000; ++i) {
+        const std::string clock = "12:00:" + std::to_string(i);
+        text->measure(clock);
+        const auto drawn = text->render(clock, kBlack);
+        EXPECT_EQ(text->render(clock, kBlack).texture, drawn.texture);
         text->endFrame();
+        ASSERT_LE(text->cachedTextures(), TtfText::kTextureCacheSize + 1) << i;
+        ASSERT_LE(text->cachedSizes(), TtfText::kSizeCacheSize) << i;
     }
     // A very long name is drawn only as wide as a window can show.
     const auto wide = text->render(std::string(20000, 'W'), kBlack);

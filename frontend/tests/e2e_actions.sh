@@ -75,7 +75,9 @@ SCRIPT
 case "$scenario" in
 launch-wait)
   launch_menu
-  export ZUM_RECORD_SLEEP_MS=2500
+  # The started program waits at its end until the script lets it go.
+  mkfifo "$work/hold"
+  export ZUM_RECORD_HOLD="$work/hold"
   start
   expect_highlight 1 start
   focused || fail "ZumFE does not have the focus at start"
@@ -84,10 +86,10 @@ launch-wait)
   # Sent while the front end waits: it stays in the queue, nothing is drawn meanwhile.
   key Right
   sleep 0.5
-  [ -e "$work/record" ] && fail "the program ended too early for the test"
   shot frozen
   highlight_on 1 || fail "the key was handled during the wait"
   highlight_on 2 && fail "a frame was drawn during the wait"
+  : >"$work/hold"
   wait_for "$work/record" || fail "the program did not end"
   # After the program: the focus back on the front end, then the queued key.
   expect_highlight 2 after-the-wait
@@ -103,13 +105,13 @@ launch-wait)
   key Left
   expect_highlight 2 moved-while-the-program-runs
   [ -e "$work/record" ] && fail "the program without wait ended before the front end moved on"
+  : >"$work/hold"
   wait_for "$work/record" || fail "the program without wait did not run"
   [ "$(record_args "$work/record")" = "nowait" ] || fail "arguments: $(record_args "$work/record")"
   kill -0 "$pid" || fail "ZumFE ended"
   ;;
 folder-list)
   launch_menu
-  export ZUM_RECORD_SLEEP_MS=100
   mkdir -p "$work/Roms/Folder"
   for i in $(seq -w 1 25); do : >"$work/Roms/Game $i.rom"; done
   : >"$work/Roms/.hidden"

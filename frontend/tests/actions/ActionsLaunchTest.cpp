@@ -2,6 +2,8 @@
 // (posix_spawn), with wait on and off: the record shows the argv and working directory.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ActionsTestSupport.h"
 #include "FrontendFolderList.h"
 #include "FrontendItemActions.h"
@@ -17,6 +19,7 @@ namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 using launchtest::awaitRecording;
 using launchtest::copyRecorder;
+using launchtest::HoldGate;
 using launchtest::Recording;
 using launchtest::ScopedEnv;
 
@@ -85,8 +88,9 @@ TEST_F(RealLaunchTest, ItemsStartTheRecorderWithExactArgvAndFolder) {
             fs::remove(record);
             waitLine(wait);
             ScopedEnv file("ZUM_RECORD_FILE", record.string());
-            // Long enough that a launch without wait is back well before the program ends.
-            ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", wait ? "300" : "1500");
+            // Without wait the program is held until the test has looked.
+            std::optional<HoldGate> gate;
+            if (!wait) gate.emplace(cabinet);
             state.folderListMode = false;
             state.gridCursor = c.item - 1;
             const int focus = control.focusTaken;
@@ -99,6 +103,7 @@ TEST_F(RealLaunchTest, ItemsStartTheRecorderWithExactArgvAndFolder) {
             ASSERT_TRUE(messages.messages.empty()) << messages.messages.front();
             // With wait the program has ended by the return: its record is complete.
             EXPECT_EQ(fs::exists(record), wait);
+            if (gate) gate->release();
             EXPECT_EQ(control.focusTaken - focus, wait ? 1 : 0);
             EXPECT_TRUE(timer.running);
             const Recording r = awaitRecording(record);
@@ -108,9 +113,6 @@ TEST_F(RealLaunchTest, ItemsStartTheRecorderWithExactArgvAndFolder) {
             EXPECT_EQ(r.argv, expected);
             EXPECT_EQ(r.cwd, (cabinetFolder / "Programs/Rec Order").string());
             for (const std::string& fd : r.fds) EXPECT_LT(std::stoi(fd), 3) << "inherited " << fd;
-            if (wait) {
-                EXPECT_GE(r.end - r.start, 300'000'000);
-            }
         }
     }
     // The programs got their folder in the spawn; the front end stayed where it was.

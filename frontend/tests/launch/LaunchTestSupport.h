@@ -1,13 +1,18 @@
 #pragma once
 // Fixtures of the launch tests: a temporary folder, and the record that the recording
 // program (tests/launch/recorder.c) leaves behind.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,6 +120,35 @@ class ScopedEnv {
     const char* name_;
     std::string old_;
     bool had_ = false;
+};
+
+// Holds every recording program started in its scope before its end, until the test
+// releases it: "not ended yet" is then the test's decision, not a matter of timing.
+class HoldGate {
+  public:
+    explicit HoldGate(const TempFolder& folder)
+        : fifo_(folder.path / "hold"), env_("ZUM_RECORD_HOLD", fifo_.string()) {
+        if (mkfifo(fifo_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+    }
+    ~HoldGate() {
+        std::error_code ec;
+        fs::remove(fifo_, ec);
+    }
+    HoldGate(const HoldGate&) = delete;
+    HoldGate& operator=(const HoldGate&) = delete;
+    // Returns once a held program has reached its hold, and lets that one end; `seen`, when
+    // given, is set while the program is still held.
+    void release(std::atomic<bool>* seen = nullptr) const {
+        int fd;
+        while ((fd = open(fifo_.c_str(), O_WRONLY)) < 0 && errno == EINTR) {
+        }
+        if (seen) *seen = true;
+        if (fd >= 0) close(fd);
+    }
+
+  private:
+    fs::path fifo_;
+    ScopedEnv env_;
 };
 
 }  // namespace launchtest

@@ -5,7 +5,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <optional>
+#include <thread>
 
 #include "Error.h"
 #include "FolderList.h"
@@ -18,13 +21,13 @@ namespace {
 
 using launchtest::awaitRecording;
 using launchtest::copyRecorder;
+using launchtest::HoldGate;
 using launchtest::processGone;
 using launchtest::readRecording;
 using launchtest::Recording;
 using launchtest::ScopedEnv;
 using launchtest::TempFolder;
 using Names = std::vector<std::string>;
-using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 struct NoTimer : RepaintTimer {
@@ -46,12 +49,16 @@ TEST(PosixSpawnLauncher, WaitBlocksUntilTheProgramHasEnded) {
     const fs::path program = copyRecorder(t, "Emu Folder/recorder");
     const fs::path work = t.folder("Some Place");
     auto launcher = makePosixSpawnLauncher();
-    ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", "300");
+    const HoldGate gate(t);
+    // Set while the program is held, so a start that returned before the program's end
+    // finds it still false.
+    std::atomic<bool> released{false};
+    std::thread releaser([&] { gate.release(&released); });
 
-    const auto before = Clock::now();
     launcher->start({program.string(), {"name", "a b", ""}, work, kShowWindow, true});
-    const auto waited = Clock::now() - before;
-    EXPECT_GE(waited, std::chrono::milliseconds(300));
+    const bool endedFirst = released;
+    releaser.join();
+    EXPECT_TRUE(endedFirst) << "start returned while the program was still held";
     const Recording r = readRecording(program.parent_path() / "recording");
     ASSERT_TRUE(r.complete);
     EXPECT_EQ(r.argv, (Names{"name", "a b", ""}));
@@ -63,7 +70,7 @@ TEST(PosixSpawnLauncher, ASignalDuringTheWaitDoesNotEndIt) {
     TempFolder t;
     const fs::path program = copyRecorder(t, "recorder");
     auto launcher = makePosixSpawnLauncher();
-    ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", "400");
+    const HoldGate gate(t);
     // A handler without SA_RESTART: the wait is interrupted with EINTR.
     struct sigaction quiet {
     }, old{};
@@ -71,11 +78,13 @@ TEST(PosixSpawnLauncher, ASignalDuringTheWaitDoesNotEndIt) {
     sigemptyset(&quiet.sa_mask);
     ASSERT_EQ(sigaction(SIGUSR1, &quiet, &old), 0);
     const pthread_t waiter = pthread_self();
-    std::thread poke([waiter] {
+    // The signals arrive while the program is held, so the wait is surely under way.
+    std::thread poke([waiter, &gate] {
         for (int i = 0; i < 3; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(80));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
             pthread_kill(waiter, SIGUSR1);
         }
+        gate.release();
     });
     launcher->start({program.string(), {program.string()}, {}, kShowWindow, true});
     const bool ended = fs::exists(t.path / "recording");
@@ -88,11 +97,12 @@ TEST(PosixSpawnLauncher, WithoutWaitReturnsAtOnceAndLeavesNoZombie) {
     TempFolder t;
     const fs::path program = copyRecorder(t, "recorder");
     auto launcher = makePosixSpawnLauncher();
-    ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", "1500");
+    const HoldGate gate(t);
 
     launcher->start({program.string(), {program.string()}, {}, kShowWindow, false});
-    // The program is still in its pause: its record is written at its end.
+    // Back while the program is held: its record is written at its end.
     EXPECT_FALSE(fs::exists(t.path / "recording"));
+    gate.release();
     const Recording r = awaitRecording(t.path / "recording");
     ASSERT_TRUE(r.complete);
     EXPECT_EQ(r.cwd, fs::current_path().string());
@@ -189,15 +199,13 @@ TEST(RealLaunch, LauncherItemWithAndWithoutWait) {
         s.exe = "emulators\\MY EMU\\recorder";
         s.params = "-fullscreen \"a b\" \\\"c\\\"";
         s.wait = wait;
-        ScopedEnv sleep("ZUM_RECORD_SLEEP_MS", wait ? "200" : "1000");
-        const auto start = Clock::now();
+        // Without wait the program is held until the test has looked.
+        std::optional<HoldGate> gate;
+        if (!wait) gate.emplace(c.t);
         ASSERT_TRUE(runLauncherItem(s, c.t.path, *launcher, timer));
-        if (wait) {
-            EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(200));
-            EXPECT_TRUE(fs::exists(c.record));
-        } else {
-            EXPECT_FALSE(fs::exists(c.record));
-        }
+        // With wait the program has ended by the return: its record is there.
+        EXPECT_EQ(fs::exists(c.record), wait);
+        if (gate) gate->release();
         const Recording r = awaitRecording(c.record);
         ASSERT_TRUE(r.complete) << "wait " << wait;
         EXPECT_EQ(r.argv, (Names{c.exe.string(), "-fullscreen", "a b", "\"c\""}));

@@ -4,10 +4,14 @@
  * fields ended by a NUL byte (arguments may hold any other byte), in this order:
  *   "start" <monotonic ns at main>, "pid" <pid>, "cwd" <working directory>,
  *   "fds" <open descriptors, blank-separated>, "argc" <n>, then the n arguments,
- *   and after an optional pause of $ZUM_RECORD_SLEEP_MS ms: "end" <monotonic ns>.
+ *   and "end" <monotonic ns>. When $ZUM_RECORD_HOLD names a FIFO, the program waits
+ *   before its end until the test opens that FIFO for writing and closes it again: the
+ *   test, not a pause, decides when the program ends.
  * The record is written to a temporary name and renamed, so a reader sees it whole. */
 #define _GNU_SOURCE
 #include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -80,11 +84,18 @@ int main(int argc, char** argv) {
     number(out, argc);
     for (int i = 0; i < argc; ++i) field(out, argv[i]);
 
-    const char* sleep_ms = getenv("ZUM_RECORD_SLEEP_MS");
-    if (sleep_ms && *sleep_ms) {
-        long ms = atol(sleep_ms);
-        struct timespec ts = {ms / 1000, (ms % 1000) * 1000000L};
-        while (nanosleep(&ts, &ts) != 0) {
+    const char* hold = getenv("ZUM_RECORD_HOLD");
+    if (hold && *hold) {
+        int fd;
+        while ((fd = open(hold, O_RDONLY)) < 0 && errno == EINTR) {
+        }
+        if (fd >= 0) {
+            char buf[64];
+            ssize_t n;
+            do {
+                n = read(fd, buf, sizeof buf);
+            } while (n > 0 || (n < 0 && errno == EINTR));
+            close(fd);
         }
     }
     field(out, "end");
