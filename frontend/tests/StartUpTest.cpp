@@ -1,6 +1,7 @@
 // Settings, menu file and the start-up sequence in a temporary cabinet folder.
 #include <gtest/gtest.h>
 
+#include "BitmapFile.h"
 #include "Clock.h"
 #include "Error.h"
 #include "FrontendTestSupport.h"
@@ -95,19 +96,9 @@ class RecordingImages : public ImageList {
     std::vector<fs::path> folders;
 };
 
+// 1 x 1, 24 bits: headers and one padded row.
 std::string smallBitmap() {
-    // 1 x 1, 24 bits: headers and one padded row.
-    std::string b(58, '\0');
-    b[0] = 'B';
-    b[1] = 'M';
-    b[2] = 58;
-    b[10] = 54;
-    b[14] = 40;
-    b[18] = 1;
-    b[22] = 1;
-    b[26] = 1;
-    b[28] = 24;
-    return b;
+    return test::bitmapFile(1, 1, 24, 4);
 }
 
 constexpr const char* kLayout = "640\n480\nDejaVu Sans\n16\nclNavy\n120\n100\n20\n10\n4\n";
@@ -209,11 +200,7 @@ TEST_F(StartUpTest, ZeroColumnsIsRefusedNamingFileAndLine) {
 
 TEST_F(StartUpTest, BadPicturesAreNamedAndTheOthersLoad) {
     cabinet("Dark", "Themes/Dark");
-    std::string huge = smallBitmap();
-    huge[18] = 0x20;  // 20000 = 0x4E20
-    huge[19] = 0x4E;
-    huge[22] = 0x20;
-    huge[23] = 0x4E;
+    const std::string huge = test::bitmapFile(20000, 20000, 24, 4);
     dir.write("Themes/Dark/huge.bmp", huge);
     dir.write("Themes/Dark/empty.bmp", "");
     dir.write("Themes/Dark/cut.bmp", smallBitmap().substr(0, 56));

@@ -1,6 +1,7 @@
 // The layout file, colour identifiers and bitmap headers.
 #include <gtest/gtest.h>
 
+#include "BitmapFile.h"
 #include "BitmapHeader.h"
 #include "ColorIdentifiers.h"
 #include "Error.h"
@@ -100,49 +101,30 @@ TEST(ColorIdentifiers, NamesWithoutRegardToCase) {
     for (const auto& c : cases) EXPECT_EQ(colorFromIdentifier(c.name), c.color) << c.name;
 }
 
-// A bitmap file's headers: BITMAPFILEHEADER and BITMAPINFOHEADER, then `dataBytes` bytes.
-std::string bitmap(std::int32_t width, std::int32_t height, int bpp, std::size_t dataBytes,
-                   std::uint32_t compression = 0) {
-    std::string b(54, '\0');
-    auto put = [&b](std::size_t at, std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put(2, static_cast<std::uint32_t>(54 + dataBytes), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<std::uint32_t>(width), 4);
-    put(22, static_cast<std::uint32_t>(height), 4);
-    put(26, 1, 2);
-    put(28, static_cast<std::uint32_t>(bpp), 2);
-    put(30, compression, 4);
-    b.append(dataBytes, '\x7f');
-    return b;
-}
+using test::bitmapFile;
 
 TEST(BitmapHeader, RefusesWhatCannotBeLoadedSafely) {
     const struct {
         std::string bytes;
         const char* reason;  // nullptr: accepted
     } cases[] = {
-        {bitmap(4, 2, 24, 2 * 12), nullptr},
-        {bitmap(4, -2, 24, 2 * 12), nullptr},  // rows stored top down
-        {bitmap(3, 3, 8, 3 * 4), nullptr},
-        {bitmap(100, 100, 8, 10, 1), nullptr},  // RLE8: the data size is not known beforehand
+        {bitmapFile(4, 2, 24, 2 * 12), nullptr},
+        {bitmapFile(4, -2, 24, 2 * 12), nullptr},  // rows stored top down
+        {bitmapFile(3, 3, 8, 3 * 4), nullptr},
+        {bitmapFile(100, 100, 8, 10, 1), nullptr},  // RLE8: the data size is not known beforehand
         {"", "the file is empty"},
         {"GIF89a", "it is not a Windows bitmap file"},
-        {bitmap(4, 2, 24, 2 * 12 - 1), "the file is truncated"},
-        {bitmap(4, 2, 24, 0).substr(0, 30), "the file is truncated"},
-        {bitmap(20000, 20000, 24, 16),
+        {bitmapFile(4, 2, 24, 2 * 12 - 1), "the file is truncated"},
+        {bitmapFile(4, 2, 24, 0).substr(0, 30), "the file is truncated"},
+        {bitmapFile(20000, 20000, 24, 16),
          "it declares 20000 x 20000 pixels; a theme picture may have at most 16384 on a side "
          "and 33554432 in all"},
-        {bitmap(16384, 4096, 32, 16),
+        {bitmapFile(16384, 4096, 32, 16),
          "it declares 16384 x 4096 pixels; a theme picture may have at most 16384 on a side "
          "and 33554432 in all"},
-        {bitmap(0, 5, 24, 16), "it declares no pixels"},
-        {bitmap(4, 2, 7, 64), "it declares 7 bits per pixel"},
-        {bitmap(4, 2, 24, 64, 4), "its compression is not supported"},
+        {bitmapFile(0, 5, 24, 16), "it declares no pixels"},
+        {bitmapFile(4, 2, 7, 64), "it declares 7 bits per pixel"},
+        {bitmapFile(4, 2, 24, 64, 4), "its compression is not supported"},
     };
     for (const auto& c : cases) {
         std::string reason;
