@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -95,12 +96,10 @@ QWidget* ConfigurationWindow::frontendPage() {
     layout->addStretch();
     layout->addLayout(bottomRight(applyFrontendButton_));
 
-    connect(editMenuLayoutButton_, &QPushButton::clicked, this, [this] {
-        if (menuEditor_) bringToFront(*menuEditor_);
-    });
-    connect(editKeyAssignmentsButton_, &QPushButton::clicked, this, [this] {
-        if (keyAssignmentDialog_) bringToFront(*keyAssignmentDialog_);
-    });
+    connect(editMenuLayoutButton_, &QPushButton::clicked, this,
+            [this] { showToolWindow(menuEditor_); });
+    connect(editKeyAssignmentsButton_, &QPushButton::clicked, this,
+            [this] { showToolWindow(keyAssignmentDialog_); });
     connect(applyFrontendButton_, &QPushButton::clicked, this, &ConfigurationWindow::Button3Click);
     return page;
 }
@@ -148,18 +147,24 @@ QWidget* ConfigurationWindow::joystickPage() {
     label->setBuddy(joystickList_);
     editJoystickAssignmentsButton_ = namedButton("Button6", "Edit Assignments...", page);
 
-    auto* listRow = new QHBoxLayout;
-    listRow->addWidget(label);
-    listRow->addWidget(joystickList_, 1);
     auto* layout = new QVBoxLayout(page);
-    layout->addLayout(listRow);
+    layout->addWidget(label);  // above the list, which then has room for its texts
+    layout->addWidget(joystickList_);
     layout->addWidget(editJoystickAssignmentsButton_);
     layout->addStretch();
 
-    connect(editJoystickAssignmentsButton_, &QPushButton::clicked, this, [this] {
-        if (joystickAssignmentDialog_) bringToFront(*joystickAssignmentDialog_);
-    });
+    connect(editJoystickAssignmentsButton_, &QPushButton::clicked, this,
+            [this] { showToolWindow(joystickAssignmentDialog_); });
     return page;
+}
+
+void ConfigurationWindow::showToolWindow(QWidget* window) {
+    if (!window) return;
+    // Shown the first time beside this window, not over it: a cabinet session often has no
+    // window manager to place it.
+    if (!window->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        window->move(frameGeometry().topRight() + QPoint(8, 0));
+    bringToFront(*window);
 }
 
 void ConfigurationWindow::setMenuEditor(QWidget* editor) {
@@ -195,6 +200,7 @@ void ConfigurationWindow::FormShow() {
     // The stored name, even where no such folder exists; no entry selected.
     themeList_->setCurrentIndex(-1);
     themeList_->setEditText(shown(stored.theme));
+    themeList_->lineEdit()->setCursorPosition(0);
 
     for (const std::string& entry :
          joystickListEntries(joysticksPresent_ ? joysticksPresent_() : 0))
@@ -205,6 +211,7 @@ void ConfigurationWindow::FormShow() {
         joystickList_->setEditText(
             QString::fromUtf8(kNoJoysticksText.data(), static_cast<int>(kNoJoysticksText.size())));
     }
+    joystickList_->lineEdit()->setCursorPosition(0);
 }
 
 void ConfigurationWindow::Button3Click() {

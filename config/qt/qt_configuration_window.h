@@ -37,6 +37,7 @@ class ConfigurationWindow : public QWidget {
 
   private:
     void FormShow();  // fills the "ZumFE" and "ZumJoy" tabs, once
+    void showToolWindow(QWidget* window);
     QWidget* frontendPage();
     QWidget* playerPage();
     QWidget* joystickPage();

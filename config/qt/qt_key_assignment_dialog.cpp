@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "KeyAssignments.h"
 #include "KeyName.h"
@@ -40,6 +41,15 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
                 [this, r](KeyCode code) { capture(r, code); });
         fields_[r] = field;
     }
+    // One label column for both groups, so that the fields line up.
+    int labelWidth = 0;
+    for (QFormLayout* form : forms)
+        for (int r = 0; r < form->rowCount(); ++r)
+            labelWidth = std::max(
+                labelWidth, form->itemAt(r, QFormLayout::LabelRole)->widget()->sizeHint().width());
+    for (QFormLayout* form : forms)
+        for (int r = 0; r < form->rowCount(); ++r)
+            form->itemAt(r, QFormLayout::LabelRole)->widget()->setMinimumWidth(labelWidth);
     auto* hint = new QLabel(QStringLiteral("Click on a text field, and hit a key."), page);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
