@@ -111,26 +111,14 @@ TEST(JoystickAssignmentDialog, CaptureClearEnableAndApply) {
     EXPECT_TRUE(control<QLineEdit>(d, "Edit5")->isEnabled());
 
     d.show();
-    const struct {
-        const char* field;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        const char* shown;
-    } presses[] = {
-        {"Edit2", Qt::Key_Down, Qt::NoModifier, "Down"},
-        {"Edit3", Qt::Key_Return, Qt::NoModifier, "Enter"},
-        {"Edit4", Qt::Key_Escape, Qt::NoModifier, "Escape"},
-        {"Edit8", Qt::Key_5, Qt::KeypadModifier, "5"},          // button 3
-        {"Edit7", Qt::Key_5, Qt::NoModifier, "5"},              // button 4
-        {"Edit26", Qt::Key_Shift, Qt::ShiftModifier, "Shift"},  // button 32
-    };
-    for (const auto& p : presses) {
-        auto* field = control<QLineEdit>(d, p.field);
-        field->setFocus();
-        QTest::keyClick(field, static_cast<Qt::Key>(p.key), p.modifiers);
-        EXPECT_EQ(field->text(), QString::fromLatin1(p.shown)) << p.field;
-        EXPECT_TRUE(d.isVisible());
-    }
+    test::expectCaptures(d, {
+                                {"Edit2", Qt::Key_Down, Qt::NoModifier, "Down"},
+                                {"Edit3", Qt::Key_Return, Qt::NoModifier, "Enter"},
+                                {"Edit4", Qt::Key_Escape, Qt::NoModifier, "Escape"},
+                                {"Edit8", Qt::Key_5, Qt::KeypadModifier, "5"},          // button 3
+                                {"Edit7", Qt::Key_5, Qt::NoModifier, "5"},              // button 4
+                                {"Edit26", Qt::Key_Shift, Qt::ShiftModifier, "Shift"},  // button 32
+                            });
     QTest::mouseDClick(control<QLineEdit>(d, "Edit1"), Qt::LeftButton);
     EXPECT_EQ(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("None"));
     QTest::mouseDClick(control<QLineEdit>(d, "Edit5"), Qt::LeftButton);  // button 1

@@ -145,25 +145,13 @@ TEST(KeyAssignmentDialog, KeysPressedInTheFieldsAreWrittenByApply) {
     EXPECT_EQ(control<QLineEdit>(d, "Edit2")->text(), QString(QChar(0xFF)));
     d.show();
 
-    const struct {
-        const char* field;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        const char* shown;
-    } presses[] = {
-        {"Edit1", Qt::Key_Return, Qt::NoModifier, "Enter"},
-        {"Edit2", Qt::Key_Escape, Qt::NoModifier, "Escape"},
-        {"Edit4", Qt::Key_5, Qt::KeypadModifier, "5"},
-        {"Edit5", Qt::Key_5, Qt::NoModifier, "5"},
-        {"Edit6", Qt::Key_Control, Qt::ControlModifier, "Control"},
-    };
-    for (const auto& p : presses) {
-        auto* field = control<QLineEdit>(d, p.field);
-        field->setFocus();
-        QTest::keyClick(field, static_cast<Qt::Key>(p.key), p.modifiers);
-        EXPECT_EQ(field->text(), QString::fromLatin1(p.shown)) << p.field;
-        EXPECT_TRUE(d.isVisible()) << "the key did not close the dialog";
-    }
+    test::expectCaptures(d, {
+                                {"Edit1", Qt::Key_Return, Qt::NoModifier, "Enter"},
+                                {"Edit2", Qt::Key_Escape, Qt::NoModifier, "Escape"},
+                                {"Edit4", Qt::Key_5, Qt::KeypadModifier, "5"},
+                                {"Edit5", Qt::Key_5, Qt::NoModifier, "5"},
+                                {"Edit6", Qt::Key_Control, Qt::ControlModifier, "Control"},
+                            });
     // Held down: the same capture again.
     QTest::keyPress(control<QLineEdit>(d, "Edit6"), Qt::Key_Right);
     QTest::keyPress(control<QLineEdit>(d, "Edit6"), Qt::Key_Right);

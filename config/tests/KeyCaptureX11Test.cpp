@@ -96,9 +96,5 @@ TEST_F(KeyCaptureX11Test, TabAndShiftTabOnlyMoveTheFocus) {
 }  // namespace zum
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return zum::test::runQtTests(argc, argv, "xcb");
 }

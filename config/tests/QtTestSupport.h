@@ -1,5 +1,7 @@
 #pragma once
 // Helpers for the window tests on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -7,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +38,34 @@ inline QString messageBoxOf(const std::function<void()>& action) {
     poll.start();
     action();
     return text;
+}
+
+// A key pressed in a capture field and the name the field shows for it.
+struct KeyPress {
+    const char* field;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* shown;
+};
+
+// Presses each key in its field of the shown `window`; the window must stay open.
+inline void expectCaptures(QWidget& window, std::initializer_list<KeyPress> presses) {
+    for (const KeyPress& p : presses) {
+        QWidget* field = control<QWidget>(window, p.field);
+        field->setFocus();
+        QTest::keyClick(field, p.key, p.modifiers);
+        EXPECT_EQ(field->property("text").toString(), QString::fromLatin1(p.shown)) << p.field;
+        EXPECT_TRUE(window.isVisible()) << "the key did not close the window";
+    }
+}
+
+// Runs the tests of a program with one application object on the given Qt platform.
+inline int runQtTests(int argc, char** argv, const char* platform) {
+    qputenv("QT_QPA_PLATFORM", platform);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
 
 // Lets the message loop run until `done` holds; false when it does not within a long

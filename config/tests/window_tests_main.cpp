@@ -1,12 +1,6 @@
 // The window tests share one application object on Qt's offscreen platform.
-#include <gtest/gtest.h>
-
-#include <QApplication>
+#include "QtTestSupport.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return zum::test::runQtTests(argc, argv, "offscreen");
 }
