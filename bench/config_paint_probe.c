@@ -52,8 +52,8 @@ xcb_void_cookie_t xcb_shm_put_image(void* c, uint32_t drawable, uint32_t gc, uin
                                      uint8_t, uint8_t, uint32_t, uint32_t);
     if (real == NULL) *(void**)&real = realFunction("xcb_shm_put_image", "libxcb-shm.so.0");
     xcb_void_cookie_t cookie =
-        real(c, drawable, gc, total_width, total_height, src_x, src_y, src_width, src_height,
-             dst_x, dst_y, depth, format, send_event, shmseg, offset);
+        real(c, drawable, gc, total_width, total_height, src_x, src_y, src_width, src_height, dst_x,
+             dst_y, depth, format, send_event, shmseg, offset);
     notePaint();
     return cookie;
 }
@@ -63,8 +63,7 @@ xcb_void_cookie_t xcb_put_image(void* c, uint8_t format, uint32_t drawable, uint
                                 uint8_t left_pad, uint8_t depth, uint32_t data_len,
                                 const uint8_t* data) {
     static xcb_void_cookie_t (*real)(void*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t,
-                                     int16_t, int16_t, uint8_t, uint8_t, uint32_t,
-                                     const uint8_t*);
+                                     int16_t, int16_t, uint8_t, uint8_t, uint32_t, const uint8_t*);
     if (real == NULL) *(void**)&real = realFunction("xcb_put_image", "libxcb.so.1");
     xcb_void_cookie_t cookie =
         real(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth, data_len, data);
