@@ -17,7 +17,9 @@ namespace zum {
 
 namespace {
 
-constexpr std::size_t kFirstButtonRow = 5;  // Up, Down, Left, Right, quit key, buttons
+// The rows: Up, Down, Left, Right, the quit key, then the buttons.
+constexpr std::size_t kQuitKeyRow = 4;
+constexpr std::size_t kFirstButtonRow = 5;
 constexpr int kButtonsPerColumn = 16;
 
 std::size_t rowOfButton(int button) {
@@ -129,14 +131,13 @@ QWidget* JoystickAssignmentDialog::quitSequenceGroup() {
         quitCheckBoxes_[row] = box;
     }
     auto* quitKey = new KeyCaptureEdit(group);
-    const std::size_t quitRow = 4;
-    quitKey->setObjectName(QString::fromLatin1(rows[quitRow].field));
+    quitKey->setObjectName(QString::fromLatin1(rows[kQuitKeyRow].field));
     quitKey->setAccessibleName(QStringLiteral("Quit key"));
     connect(quitKey, &KeyCaptureEdit::keyCaptured, this,
-            [this, quitRow](KeyCode code) { setKey(quitRow, code); });
+            [this](KeyCode code) { setKey(kQuitKeyRow, code); });
     connect(quitKey, &KeyCaptureEdit::doubleClicked, this,
-            [this, quitRow] { setKey(quitRow, vk::NoKey); });
-    fields_[quitRow] = quitKey;
+            [this] { setKey(kQuitKeyRow, vk::NoKey); });
+    fields_[kQuitKeyRow] = quitKey;
     quitSequenceEnabledBox_ = new QCheckBox(QStringLiteral("Enable"), group);
     quitSequenceEnabledBox_->setObjectName(QStringLiteral("CheckBox1"));
     connect(quitSequenceEnabledBox_, &QCheckBox::toggled, this,
@@ -184,7 +185,7 @@ void JoystickAssignmentDialog::CheckBox1Click() {
     mapping_.QuitSequenceEnabled = enabled;
     for (QCheckBox* box : quitCheckBoxes_)
         if (box) box->setEnabled(enabled);
-    fields_[4]->setEnabled(enabled);  // the quit key
+    fields_[kQuitKeyRow]->setEnabled(enabled);
 }
 
 void JoystickAssignmentDialog::Button1Click() {

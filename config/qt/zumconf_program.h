@@ -25,7 +25,8 @@ class ZumConfJoysticks {
     ~ZumConfJoysticks();
 
     int count() const;
-    // The watched joystick: reads nothing while no joystick is at that index.
+    // The watched joystick: reads nothing while no joystick is at that index. There is one:
+    // opening another ends the probe of the first. Probes must not outlive this object.
     JoystickProbe open(std::int32_t joystickId);
 
   private:
