@@ -23,11 +23,23 @@ fs::path temporaryNameFor(const fs::path& target) {
 bool writeFileAtomically(const fs::path& target, std::string_view bytes,
                          const std::function<void()>& beforeRename) {
     std::error_code ec;
-    if (fs::is_directory(target, ec)) return false;
+    const fs::file_status old = fs::status(target, ec);
+    if (fs::is_directory(old)) return false;
+    const bool replacing = fs::exists(old);
+    // The rename would replace a read-only file as well: a file without any write
+    // permission, or one this user may not write, stays as it is.
+    if (replacing) {
+        constexpr fs::perms anyWrite =
+            fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        if ((old.permissions() & anyWrite) == fs::perms::none) return false;
+        if (!std::ofstream(target, std::ios::binary | std::ios::app)) return false;
+    }
     const fs::path tmp = temporaryNameFor(target);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
+        // The new file keeps the old one's permissions (a private file stays private).
+        if (replacing) fs::permissions(tmp, old.permissions(), ec);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {

@@ -13,6 +13,16 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+int compareIgnoreCase(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(asciiLower(a[i]));
+        const auto cb = static_cast<unsigned char>(asciiLower(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 std::size_t CaseInsensitiveHash::operator()(std::string_view s) const noexcept {
     // Eight bytes at a time, lowering A-Z in the word; the front end hashes item keys at
     // every frame and a large menu file hashes 100,000 keys at start-up.

@@ -12,6 +12,8 @@ constexpr char asciiLower(char c) {
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
+// <0, 0, >0 like strcmp, on ASCII-lowered bytes (unsigned order).
+int compareIgnoreCase(std::string_view a, std::string_view b);
 
 struct CaseInsensitiveHash {
     using is_transparent = void;

@@ -2,17 +2,45 @@
 
 namespace zum {
 
+namespace {
+
+constexpr std::string_view kSection = "ZumFE";  // read in any letter case
+constexpr std::string_view kTheme = "Theme";
+constexpr std::string_view kDisableScreensaver = "DisableScreensaver";
+constexpr bool kDisableScreensaverDefault = true;
+constexpr KeyCode kNoKeyDefault = vk::NoKey;
+
+// The six keys in the order ZumConf writes them.
+struct KeyField {
+    std::string_view name;
+    KeyCode FrontendKeys::*code;
+};
+constexpr KeyField kKeyFields[] = {
+    {"UpKey", &FrontendKeys::up},         {"DownKey", &FrontendKeys::down},
+    {"LeftKey", &FrontendKeys::left},     {"RightKey", &FrontendKeys::right},
+    {"SelectKey", &FrontendKeys::select}, {"CancelKey", &FrontendKeys::cancel},
+};
+
+}  // namespace
+
 FrontendSettings readFrontendSettings(const IniImage& settings) {
     FrontendSettings s;
-    s.theme = settings.readString("ZumFE", "Theme", "");
-    s.keys.up = settings.readInteger("Zumfe", "UpKey", 0);
-    s.keys.down = settings.readInteger("Zumfe", "DownKey", 0);
-    s.keys.left = settings.readInteger("Zumfe", "LeftKey", 0);
-    s.keys.right = settings.readInteger("Zumfe", "RightKey", 0);
-    s.keys.select = settings.readInteger("Zumfe", "SelectKey", 0);
-    s.keys.cancel = settings.readInteger("Zumfe", "CancelKey", 0);
-    s.disableScreensaver = settings.readBool("ZumFE", "DisableScreensaver", true);
+    s.theme = settings.readString(kSection, kTheme, "");
+    for (const KeyField& f : kKeyFields)
+        s.keys.*f.code = settings.readInteger(kSection, f.name, kNoKeyDefault);
+    s.disableScreensaver =
+        settings.readBool(kSection, kDisableScreensaver, kDisableScreensaverDefault);
     return s;
+}
+
+void writeFrontendAppearance(IniImage& settings, std::string_view theme, bool disableScreensaver) {
+    // The two spellings are the main window's own; the first write decides a new section's.
+    settings.writeString("Zumfe", kTheme, theme);
+    settings.writeBool("zumfe", kDisableScreensaver, disableScreensaver);
+}
+
+void writeFrontendKeys(IniImage& settings, const FrontendKeys& keys) {
+    for (const KeyField& f : kKeyFields) settings.writeInteger("zumfe", f.name, keys.*f.code);
 }
 
 }  // namespace zum

@@ -1,6 +1,8 @@
 #pragma once
-// The front-end section of the settings file "ZumTV.ini", read once at start-up.
+// The front-end section of the settings file "ZumTV.ini": read by ZumFE once at start-up,
+// written by ZumConf. The key names and defaults live in one place for both directions.
 #include <string>
+#include <string_view>
 
 #include "IniImage.h"
 #include "KeyCode.h"
@@ -26,5 +28,12 @@ struct FrontendSettings {
 // Reads `Theme`, the six key codes and `DisableScreensaver`; absent or malformed values
 // take their defaults (empty, 0, true). The section's name may have any letter case.
 FrontendSettings readFrontendSettings(const IniImage& settings);
+
+// ZumConf's main window: "Theme", then "DisableScreensaver" as "1" or "0". A section
+// created anew is spelled "Zumfe".
+void writeFrontendAppearance(IniImage& settings, std::string_view theme, bool disableScreensaver);
+// ZumConf's key dialog: "UpKey", "DownKey", "LeftKey", "RightKey", "SelectKey",
+// "CancelKey" in this order, in decimal. A section created anew is spelled "zumfe".
+void writeFrontendKeys(IniImage& settings, const FrontendKeys& keys);
 
 }  // namespace zum

@@ -8,7 +8,7 @@ bash scripts/setup.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUM_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 for b in common_ini_bench frontend_frame_bench joymapper_poll_bench launch_folder_bench \
-         launch_start_bench; do
+         launch_start_bench config_monitor_bench; do
   echo "== $b"
   "$build/bench/$b"
 done
@@ -18,3 +18,5 @@ echo "== ZumJoy button press to key on the X server"
 bash bench/joymapper_latency.sh "$build"
 echo "== ZumJoy idle CPU and memory"
 bash bench/joymapper_idle.sh "$build"
+echo "== ZumConf session (start to main window painted, memory, idle CPU)"
+bash bench/config_session.sh "$build"

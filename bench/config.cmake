@@ -1,0 +1,22 @@
+# ZumConf: one tick of the joystick monitor (config_monitor_bench), and a session of the
+# built program on Xvfb: start to the main window painted, memory, idle CPU with the
+# monitor ticking (bench/config_session.sh).
+if(TARGET ZumConf)
+  add_executable(config_monitor_bench ${CMAKE_CURRENT_LIST_DIR}/config_monitor_bench.cpp)
+  target_link_libraries(config_monitor_bench PRIVATE zum_config_qt benchmark::benchmark)
+
+  # Preloaded into ZumConf: notes its first paint on the X server.
+  add_library(config_paint_probe MODULE ${CMAKE_CURRENT_LIST_DIR}/config_paint_probe.c)
+  target_link_libraries(config_paint_probe PRIVATE ${CMAKE_DL_LIBS})
+
+  add_executable(config_idle_zumconf ${CMAKE_CURRENT_LIST_DIR}/config_idle_zumconf.cpp)
+  target_link_libraries(config_idle_zumconf PRIVATE zum_config_qt)
+
+  add_executable(config_session ${CMAKE_CURRENT_LIST_DIR}/config_session.cpp)
+  target_compile_definitions(config_session PRIVATE
+    ZUM_PAINT_PROBE="$<TARGET_FILE:config_paint_probe>"
+    ZUM_CONF="$<TARGET_FILE:ZumConf>"
+    ZUM_CONF_JOYSTICK="$<TARGET_FILE:config_idle_zumconf>"
+    ZUM_CABINET="${CMAKE_SOURCE_DIR}/cabinet")
+  add_dependencies(config_session config_paint_probe ZumConf config_idle_zumconf)
+endif()

@@ -1,0 +1,195 @@
+// ZumConf as the user runs it, on the X server of $DISPLAY, in a copy of the default
+// cabinet (targets in brackets):
+// - process start (just before the spawn) to the main window's first paint on the X
+//   server, several runs (at most 250 ms);
+// - resident memory once every window is created, that is once the main window is painted
+//   (at most 60 MB);
+// - CPU while idle with the joystick dialog's monitor ticking every 100 ms, without a
+//   joystick and with an idle virtual one (at most 0.3 % of one core).
+// Paints are noted by a probe preloaded into the program; the program itself is unchanged.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+long long nowNs() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// Starts the program in `folder` with the paint probe writing to `probeFile`.
+pid_t spawnIn(const fs::path& folder, const fs::path& program, const fs::path& probeFile) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back(std::string("LD_PRELOAD=") + ZUM_PAINT_PROBE);
+    env.push_back("ZUM_PROBE_FILE=" + probeFile.string());
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string path = program.string();
+    char* argv[] = {path.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    // Qt's notes about the bench's bare X session are not the figures.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
+}
+
+void stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+// The first paint, once the probe has written it: when, and the CPU time used until then.
+struct Paint {
+    long long ns = 0;
+    long long cpuNs = 0;
+};
+bool waitForPaint(const fs::path& file, Paint& paint, double seconds) {
+    const long long until = nowNs() + static_cast<long long>(seconds * 1e9);
+    while (nowNs() < until) {
+        std::ifstream in(file);
+        if (in >> paint.ns >> paint.cpuNs) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return false;
+}
+
+// CPU time of every thread of a process in nanoseconds: the scheduler's own count, finer
+// than the 10 ms ticks of /proc/PID/stat.
+long long cpuNs(pid_t pid) {
+    long long sum = 0;
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long ns = 0;
+        if (in >> ns) sum += ns;
+    }
+    return sum;
+}
+
+long statusKb(pid_t pid, const std::string& key) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
+    return -1;
+}
+
+struct Session {
+    fs::path folder;
+    int probes = 0;
+
+    fs::path nextProbeFile() { return folder / ("paint-" + std::to_string(probes++)); }
+
+    // Starts the program and waits for its main window's first paint; -1 when it fails.
+    pid_t start(const fs::path& program, long long& startNs, Paint& paint) {
+        const fs::path file = nextProbeFile();
+        startNs = nowNs();
+        const pid_t pid = spawnIn(folder, program, file);
+        if (pid < 0) return -1;
+        if (!waitForPaint(file, paint, 10)) {
+            stop(pid);
+            return -1;
+        }
+        return pid;
+    }
+};
+
+bool idleFigures(Session& s, const fs::path& program, const char* name, int seconds) {
+    long long startNs = 0;
+    Paint paint;
+    const pid_t pid = s.start(program, startNs, paint);
+    if (pid < 0) return false;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long long before = cpuNs(pid);
+    const long long t0 = nowNs();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const long long used = cpuNs(pid) - before;
+    const double elapsed = (nowNs() - t0) / 1e9;
+    std::printf("  %s:\n", name);
+    std::printf(
+        "    CPU while idle, monitor ticking: %.3f %% of one core over %.1f s "
+        "(%.1f ms)   [target: at most 0.3 %%]\n",
+        100.0 * used / 1e9 / elapsed, elapsed, used / 1e6);
+    std::printf(
+        "    resident memory, every window created: %.1f MB (peak %.1f MB)   "
+        "[target: at most 60 MB]\n",
+        statusKb(pid, "VmRSS") / 1024.0, statusKb(pid, "VmHWM") / 1024.0);
+    stop(pid);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
+    const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::fprintf(stderr, "config_session: needs an X server (bench/config_session.sh)\n");
+        return 2;
+    }
+    char pattern[] = "/tmp/zumconf-session-XXXXXX";
+    Session s{mkdtemp(pattern)};
+    for (const char* name : {"ZumTV.ini", "Menu.ini"})
+        fs::copy_file(fs::path(ZUM_CABINET) / name, s.folder / name);
+    fs::copy(fs::path(ZUM_CABINET) / "Themes", s.folder / "Themes", fs::copy_options::recursive);
+
+    std::vector<double> painted, cpu;
+    for (int i = 0; i < runs; ++i) {
+        long long startNs = 0;
+        Paint paint;
+        const pid_t pid = s.start(ZUM_CONF, startNs, paint);
+        if (pid < 0) {
+            std::fprintf(stderr, "config_session: ZumConf painted no window\n");
+            fs::remove_all(s.folder);
+            return 1;
+        }
+        painted.push_back((paint.ns - startNs) / 1e6);
+        cpu.push_back(paint.cpuNs / 1e6);
+        stop(pid);
+    }
+    std::sort(painted.begin(), painted.end());
+    std::sort(cpu.begin(), cpu.end());
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    std::printf("ZumConf, default cabinet, on Xvfb (load average %.2f on %ld cores)\n", load,
+                sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf(
+        "  process start to main window painted: median %.1f ms, best %.1f ms, "
+        "worst %.1f ms (%d runs)   [target: at most 250 ms]\n",
+        painted[painted.size() / 2], painted.front(), painted.back(), runs);
+    std::printf(
+        "    of which the program's own CPU time: median %.1f ms (the rest is loading "
+        "and waiting for the CPU and the X server)\n",
+        cpu[cpu.size() / 2]);
+
+    const bool ok = idleFigures(s, ZUM_CONF, "no joystick present", idleSeconds) &&
+                    idleFigures(s, ZUM_CONF_JOYSTICK, "idle virtual joystick", idleSeconds);
+    fs::remove_all(s.folder);
+    if (!ok) std::fprintf(stderr, "config_session: ZumConf painted no window\n");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The joystick list of ZumConf's main window. It only informs: the joystick that ZumJoy
+// watches is the stored "JoystickID".
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zum {
+
+inline constexpr int kListedJoystickIds = 16;  // ids 0 to 15
+inline constexpr std::string_view kNoJoysticksText = "No joysticks found..";
+
+// "Joystick 0", "Joystick 1", ... for the joysticks present among the listed ids.
+std::vector<std::string> joystickListEntries(int joysticksPresent);
+
+}  // namespace zum

@@ -1,0 +1,24 @@
+#pragma once
+// The front end's six keys as ZumConf's key dialog shows and writes them.
+#include <span>
+
+#include "FrontendSettings.h"
+#include "SettingsFile.h"
+
+namespace zum {
+
+struct KeyAssignmentRow {
+    const char* caption;  // the field's label
+    const char* field;    // the field's control name
+    int group;            // 0: Select and Cancel, 1: the four directions
+    KeyCode FrontendKeys::*key;
+};
+
+// In reading order: Select, Cancel, Up, Down, Left, Right.
+std::span<const KeyAssignmentRow> keyAssignmentRows();
+
+FrontendKeys readKeyAssignments(const SettingsFile& file);
+// Writes the six keys, changed or not (raises zum::Error when the file cannot be written).
+void applyKeyAssignments(const SettingsFile& file, const FrontendKeys& keys);
+
+}  // namespace zum

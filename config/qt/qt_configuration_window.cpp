@@ -1,0 +1,235 @@
+#include "qt_configuration_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPoint>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "JoystickList.h"
+#include "MainWindowSettings.h"
+#include "TextEncoding.h"
+#include "ThemeList.h"
+#include "qt_window_frame.h"
+
+namespace zum {
+
+namespace {
+
+QString shown(const std::string& storedBytes) {
+    return QString::fromStdString(displayText(storedBytes));
+}
+
+QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+// The "Apply" button of a tab, at its bottom right.
+QHBoxLayout* bottomRight(QPushButton* button) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(button);
+    return row;
+}
+
+}  // namespace
+
+ConfigurationWindow::ConfigurationWindow(const std::filesystem::path& cabinetFolder,
+                                         std::function<int()> joysticksPresent, QWidget* parent)
+    : QWidget(parent),
+      settings_(cabinetFolder, kMainWindowSettingsName),
+      cabinetFolder_(cabinetFolder),
+      joysticksPresent_(std::move(joysticksPresent)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ZumConf"));
+
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("PageControl1"));
+    tabs->addTab(frontendPage(), QStringLiteral("ZumFE"));
+    tabs->addTab(playerPage(), QStringLiteral("ZumPlay"));
+    tabs->addTab(joystickPage(), QStringLiteral("ZumJoy"));
+    tabs->setCurrentIndex(0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(tabs);
+    setFixedToolFrame(*this, QSize(229, 192));
+}
+
+QWidget* ConfigurationWindow::frontendPage() {
+    auto* page = new QWidget;
+    auto* group = new QGroupBox(page);
+
+    auto* themeLabel = new QLabel(QStringLiteral("Theme:"), group);
+    themeList_ = new QComboBox(group);
+    themeList_->setObjectName(QStringLiteral("ThemeList"));
+    themeList_->setEditable(true);
+    themeList_->setInsertPolicy(QComboBox::NoInsert);
+    themeList_->setEditText(QStringLiteral("No themes found..."));
+    themeList_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    themeLabel->setBuddy(themeList_);
+
+    disableScreensaverBox_ = new QCheckBox(QStringLiteral("Disable Screensaver"), group);
+    disableScreensaverBox_->setObjectName(QStringLiteral("CheckBox2"));
+    editMenuLayoutButton_ = namedButton("Button1", "Edit Menu Layout...", group);
+    editMenuLayoutButton_->setEnabled(false);  // until a menu editor is handed over
+    editKeyAssignmentsButton_ = namedButton("Button2", "Edit Key Assignments...", group);
+    applyFrontendButton_ = namedButton("Button3", "Apply", page);
+
+    auto* themeRow = new QHBoxLayout;
+    themeRow->addWidget(themeLabel);
+    themeRow->addWidget(themeList_, 1);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addLayout(themeRow);
+    groupLayout->addWidget(disableScreensaverBox_);
+    groupLayout->addWidget(editMenuLayoutButton_);
+    groupLayout->addWidget(editKeyAssignmentsButton_);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(group);
+    layout->addStretch();
+    layout->addLayout(bottomRight(applyFrontendButton_));
+
+    connect(editMenuLayoutButton_, &QPushButton::clicked, this,
+            [this] { showToolWindow(menuEditor_); });
+    connect(editKeyAssignmentsButton_, &QPushButton::clicked, this,
+            [this] { showToolWindow(keyAssignmentDialog_); });
+    connect(applyFrontendButton_, &QPushButton::clicked, this, &ConfigurationWindow::Button3Click);
+    return page;
+}
+
+QWidget* ConfigurationWindow::playerPage() {
+    // The player's settings are shown as they will be; nothing here reads or writes yet.
+    auto* page = new QWidget;
+    auto* desktopResolution = new QCheckBox(QStringLiteral("Use desktop resolution"), page);
+    desktopResolution->setChecked(true);
+    desktopResolution->setEnabled(false);
+
+    auto* custom = new QGroupBox(QStringLiteral("Custom Resolution"), page);
+    custom->setEnabled(false);
+    auto* width = new QLineEdit(QStringLiteral("1024"), custom);
+    auto* by = new QLabel(QStringLiteral("x"), custom);
+    auto* height = new QLineEdit(QStringLiteral("768"), custom);
+    width->setAccessibleName(QStringLiteral("Width"));
+    height->setAccessibleName(QStringLiteral("Height"));
+    auto* customLayout = new QHBoxLayout(custom);
+    customLayout->addWidget(width);
+    customLayout->addWidget(by);
+    customLayout->addWidget(height);
+
+    auto* keys = namedButton("Button4", "Edit Key Assignments...", page);
+    keys->setEnabled(false);
+    auto* apply = namedButton("Button5", "Apply", page);  // no action
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(desktopResolution);
+    layout->addWidget(custom);
+    layout->addWidget(keys);
+    layout->addStretch();
+    layout->addLayout(bottomRight(apply));
+    return page;
+}
+
+QWidget* ConfigurationWindow::joystickPage() {
+    auto* page = new QWidget;
+    auto* label = new QLabel(QStringLiteral("Joysticks:"), page);
+    joystickList_ = new QComboBox(page);
+    joystickList_->setObjectName(QStringLiteral("ComboBox1"));
+    joystickList_->setEditable(true);
+    joystickList_->setInsertPolicy(QComboBox::NoInsert);
+    joystickList_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    label->setBuddy(joystickList_);
+    editJoystickAssignmentsButton_ = namedButton("Button6", "Edit Assignments...", page);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(label);  // above the list, which then has room for its texts
+    layout->addWidget(joystickList_);
+    layout->addWidget(editJoystickAssignmentsButton_);
+    layout->addStretch();
+
+    connect(editJoystickAssignmentsButton_, &QPushButton::clicked, this,
+            [this] { showToolWindow(joystickAssignmentDialog_); });
+    return page;
+}
+
+void ConfigurationWindow::showToolWindow(QWidget* window) {
+    if (!window) return;
+    // Shown the first time beside this window, not over it: a cabinet session often has no
+    // window manager to place it.
+    if (!window->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        window->move(frameGeometry().topRight() + QPoint(8, 0));
+    bringToFront(*window);
+}
+
+void ConfigurationWindow::setMenuEditor(QWidget* editor) {
+    menuEditor_ = editor;
+    editMenuLayoutButton_->setEnabled(editor != nullptr);
+}
+
+void ConfigurationWindow::setKeyAssignmentDialog(QWidget* dialog) {
+    keyAssignmentDialog_ = dialog;
+}
+
+void ConfigurationWindow::setJoystickAssignmentDialog(QWidget* dialog) {
+    joystickAssignmentDialog_ = dialog;
+}
+
+void ConfigurationWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!filled_) {
+        filled_ = true;
+        FormShow();
+    }
+}
+
+void ConfigurationWindow::FormShow() {
+    const MainWindowSettings stored = readMainWindowSettings(settings_);
+    disableScreensaverBox_->setChecked(stored.disableScreensaver);
+
+    knownThemeNames_ = {stored.theme};
+    for (const std::string& name : listThemes(cabinetFolder_)) {
+        themeList_->addItem(shown(name));
+        knownThemeNames_.push_back(name);
+    }
+    // The stored name, even where no such folder exists; no entry selected.
+    themeList_->setCurrentIndex(-1);
+    themeList_->setEditText(shown(stored.theme));
+    themeList_->lineEdit()->setCursorPosition(0);
+
+    for (const std::string& entry :
+         joystickListEntries(joysticksPresent_ ? joysticksPresent_() : 0))
+        joystickList_->addItem(QString::fromStdString(entry));
+    if (joystickList_->count() > 0) {
+        joystickList_->setCurrentIndex(0);
+    } else {
+        joystickList_->setEditText(
+            QString::fromUtf8(kNoJoysticksText.data(), static_cast<int>(kNoJoysticksText.size())));
+    }
+    joystickList_->lineEdit()->setCursorPosition(0);
+}
+
+void ConfigurationWindow::Button3Click() {
+    const MainWindowSettings edited{
+        themeNameToStore(themeList_->currentText().toStdString(), knownThemeNames_),
+        disableScreensaverBox_->isChecked()};
+    try {
+        applyMainWindowSettings(settings_, edited);
+    } catch (const std::exception& failure) {
+        showError(this, failure);
+    }
+}
+
+void ConfigurationWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program at once, whatever tool windows are open;
+    // nothing is saved and nothing is asked.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace zum

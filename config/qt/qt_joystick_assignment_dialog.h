@@ -1,0 +1,63 @@
+#pragma once
+// ZumConf's joystick assignment dialog (TForm6): the key of each stick direction and
+// button, the quit sequence, and the monitor that colours the label of every direction and
+// button that is pushed or held.
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <vector>
+
+#include "JoystickMapping.h"
+#include "JoystickMonitor.h"
+#include "SettingsFile.h"
+
+class QCheckBox;
+class QGridLayout;
+
+namespace zum {
+
+class KeyCaptureEdit;
+
+class JoystickAssignmentDialog : public QWidget {
+    Q_OBJECT
+  public:
+    // Reads the joystick section now (the window's creation), opens the joystick of the
+    // stored "JoystickID" through `openJoystick` and starts the monitor, which runs whether
+    // the dialog is shown or not.
+    JoystickAssignmentDialog(const std::filesystem::path& cabinetFolder,
+                             const JoystickOpener& openJoystick, QWidget* parent = nullptr);
+
+    const JoystickMapping& mapping() const { return mapping_; }
+
+  public slots:
+    void Button1Click();    // "Apply": writes the whole joystick section
+    void CheckBox1Click();  // "Enable": the quit-sequence controls follow it
+    void Timer1Timer();     // the monitor
+
+  private:
+    void FormCreate();
+    void setKey(std::size_t row, KeyCode code);
+    QWidget* axisGroup();
+    QWidget* quitSequenceGroup();
+    QWidget* buttonsGroup();
+    // Adds the row's label and field to a grid of label and field pairs.
+    void addKeyRow(std::size_t row, QGridLayout& grid, int line, int column, QWidget* parent);
+
+    SettingsFile settings_;
+    JoystickMapping mapping_;
+    JoystickProbe readJoystick_;
+    QTimer monitorTimer_;
+    MonitorLights shownLights_;
+
+    // Indexed like joystickAssignmentRows(): the field of every row, the label of every row
+    // but the quit key, the quit check box of every button row.
+    std::vector<KeyCaptureEdit*> fields_;
+    std::vector<QLabel*> labels_;
+    std::vector<QCheckBox*> quitCheckBoxes_;
+    QCheckBox* quitSequenceEnabledBox_ = nullptr;
+    QLabel* notConnectedLine_ = nullptr;
+    QPalette pushedPalette_;
+};
+
+}  // namespace zum

@@ -1,0 +1,103 @@
+#include "qt_key_assignment_dialog.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "KeyAssignments.h"
+#include "KeyName.h"
+#include "qt_key_capture.h"
+#include "qt_window_frame.h"
+
+namespace zum {
+
+KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFolder,
+                                         QWidget* parent)
+    : QWidget(parent), settings_(cabinetFolder, kKeyDialogSettingsName) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Edit Key Assignments"));
+
+    auto* tabs = new QTabWidget(this);
+    auto* page = new QWidget;
+    tabs->addTab(page, QStringLiteral("General"));
+
+    // Select and Cancel in the first group, the four directions in the second.
+    std::array<QGroupBox*, 2> groups{new QGroupBox(page), new QGroupBox(page)};
+    std::array<QFormLayout*, 2> forms{new QFormLayout(groups[0]), new QFormLayout(groups[1])};
+    const auto rows = keyAssignmentRows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        QWidget* group = groups[static_cast<std::size_t>(rows[r].group)];
+        auto* label = new QLabel(QString::fromLatin1(rows[r].caption), group);
+        auto* field = new KeyCaptureEdit(group);
+        field->setObjectName(QString::fromLatin1(rows[r].field));
+        label->setBuddy(field);
+        forms[static_cast<std::size_t>(rows[r].group)]->addRow(label, field);
+        connect(field, &KeyCaptureEdit::keyCaptured, this,
+                [this, r](KeyCode code) { capture(r, code); });
+        fields_[r] = field;
+    }
+    // One label column for both groups, so that the fields line up.
+    int labelWidth = 0;
+    for (QFormLayout* form : forms)
+        for (int r = 0; r < form->rowCount(); ++r)
+            labelWidth = std::max(
+                labelWidth, form->itemAt(r, QFormLayout::LabelRole)->widget()->sizeHint().width());
+    for (QFormLayout* form : forms)
+        for (int r = 0; r < form->rowCount(); ++r)
+            form->itemAt(r, QFormLayout::LabelRole)->widget()->setMinimumWidth(labelWidth);
+    auto* hint = new QLabel(QStringLiteral("Click on a text field, and hit a key."), page);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* apply = new QPushButton(QStringLiteral("Apply"), page);
+    apply->setObjectName(QStringLiteral("Button1"));
+    apply->setAutoDefault(false);
+    connect(apply, &QPushButton::clicked, this, &KeyAssignmentDialog::Button1Click);
+
+    auto* fieldsColumn = new QVBoxLayout;
+    fieldsColumn->addWidget(groups[0]);
+    fieldsColumn->addWidget(groups[1]);
+    auto* top = new QHBoxLayout;
+    top->addLayout(fieldsColumn, 3);
+    top->addWidget(hint, 2);
+    auto* applyRow = new QHBoxLayout;
+    applyRow->addStretch();
+    applyRow->addWidget(apply);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addLayout(top);
+    pageLayout->addStretch();
+    pageLayout->addLayout(applyRow);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(tabs);
+    setFixedToolFrame(*this, QSize(354, 186));
+
+    FormCreate();
+}
+
+void KeyAssignmentDialog::FormCreate() {
+    keys_ = readKeyAssignments(settings_);
+    const auto rows = keyAssignmentRows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        fields_[r]->setText(QString::fromStdString(KeyName(keys_.*rows[r].key)));
+}
+
+void KeyAssignmentDialog::capture(std::size_t row, KeyCode code) {
+    keys_.*keyAssignmentRows()[row].key = code;
+    fields_[row]->setText(QString::fromStdString(KeyName(code)));
+}
+
+void KeyAssignmentDialog::Button1Click() {
+    try {
+        applyKeyAssignments(settings_, keys_);
+    } catch (const std::exception& failure) {
+        showError(this, failure);
+    }
+}
+
+}  // namespace zum

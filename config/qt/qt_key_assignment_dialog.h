@@ -1,0 +1,36 @@
+#pragma once
+// ZumConf's key assignment dialog (TForm2): the six keys that drive ZumFE, each captured by
+// pressing it in its field.
+#include <QWidget>
+#include <array>
+#include <filesystem>
+
+#include "FrontendSettings.h"
+#include "SettingsFile.h"
+
+namespace zum {
+
+class KeyCaptureEdit;
+
+class KeyAssignmentDialog : public QWidget {
+    Q_OBJECT
+  public:
+    // Reads the six keys now (the window's creation); the values then live in the dialog.
+    explicit KeyAssignmentDialog(const std::filesystem::path& cabinetFolder,
+                                 QWidget* parent = nullptr);
+
+    const FrontendKeys& keys() const { return keys_; }
+
+  public slots:
+    void Button1Click();  // "Apply": writes the six keys
+
+  private:
+    void FormCreate();
+    void capture(std::size_t row, KeyCode code);
+
+    SettingsFile settings_;
+    FrontendKeys keys_;
+    std::array<KeyCaptureEdit*, 6> fields_{};  // in the order of keyAssignmentRows()
+};
+
+}  // namespace zum

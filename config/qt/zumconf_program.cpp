@@ -1,0 +1,65 @@
+#include "zumconf_program.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "Error.h"
+#include "sdl_joystick.h"
+
+namespace zum {
+
+ZumConfJoysticks::ZumConfJoysticks() {
+    try {
+        sdl_ = std::make_unique<SdlJoystickSubsystem>();
+    } catch (const Error& e) {
+        std::fprintf(stderr, "ZumConf: %s\n", e.what());
+    }
+}
+
+ZumConfJoysticks::~ZumConfJoysticks() = default;
+
+int ZumConfJoysticks::count() const {
+    return sdl_ ? SdlJoystickSubsystem::joystickCount() : 0;
+}
+
+JoystickProbe ZumConfJoysticks::open(std::int32_t joystickId) {
+    if (!sdl_) return [] { return std::optional<JoystickState>(); };
+    watched_ = std::make_unique<SdlJoystick>(joystickId);
+    return [joystick = watched_.get()]() -> std::optional<JoystickState> {
+        const JoystickReading reading = joystick->read();
+        if (!joystick->isOpen()) return std::nullopt;
+        return reading.state;
+    };
+}
+
+ZumConfWindows::ZumConfWindows(const std::filesystem::path& cabinetFolder,
+                               ZumConfJoysticks& joysticks)
+    : mainWindow(cabinetFolder, [&joysticks] { return joysticks.count(); }),
+      keyAssignmentDialog(cabinetFolder),
+      joystickAssignmentDialog(cabinetFolder,
+                               [&joysticks](std::int32_t id) { return joysticks.open(id); }) {
+    mainWindow.setKeyAssignmentDialog(&keyAssignmentDialog);
+    mainWindow.setJoystickAssignmentDialog(&joystickAssignmentDialog);
+}
+
+int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystickStart) {
+    QApplication app(argc, argv);
+    // Only the main window's close box ends the program; the tool windows merely hide.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    ZumConfJoysticks joysticks;
+    if (afterJoystickStart) afterJoystickStart();
+
+    // Every file is found in the current folder, which ZumConf never changes.
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::current_path(ec);
+    if (ec) folder = ".";
+
+    ZumConfWindows windows(folder, joysticks);
+    windows.mainWindow.show();
+    return app.exec();
+}
+
+}  // namespace zum

@@ -1,0 +1,54 @@
+#pragma once
+// The whole of ZumConf: the joysticks, the windows in their order, the message loop.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "JoystickMonitor.h"
+#include "qt_configuration_window.h"
+#include "qt_joystick_assignment_dialog.h"
+#include "qt_key_assignment_dialog.h"
+
+namespace zum {
+
+class SdlJoystick;
+class SdlJoystickSubsystem;
+
+// ZumConf's joysticks through the SDL joystick layer: how many there are, for the main
+// window's list, and the one the joystick dialog watches. Without SDL's joystick subsystem
+// there are none, and ZumConf works all the same.
+class ZumConfJoysticks {
+  public:
+    ZumConfJoysticks();
+    ~ZumConfJoysticks();
+
+    int count() const;
+    // The watched joystick: reads nothing while no joystick is at that index. There is one:
+    // opening another ends the probe of the first. Probes must not outlive this object.
+    JoystickProbe open(std::int32_t joystickId);
+
+  private:
+    std::unique_ptr<SdlJoystickSubsystem> sdl_;
+    std::unique_ptr<SdlJoystick> watched_;
+};
+
+// ZumConf's windows, created in their order when the program starts (the members' order):
+// the main window first; the tool windows load their values now and stay hidden until the
+// main window's buttons bring them up.
+struct ZumConfWindows {
+    ZumConfWindows(const std::filesystem::path& cabinetFolder, ZumConfJoysticks& joysticks);
+
+    ConfigurationWindow mainWindow;           // TForm1
+    KeyAssignmentDialog keyAssignmentDialog;  // TForm2
+    // The menu layout editor (TForm3) with its new-menu and new-item dialogs (TForm4,
+    // TForm5) takes its place here and is handed to mainWindow.setMenuEditor().
+    JoystickAssignmentDialog joystickAssignmentDialog;  // TForm6
+};
+
+// Returns the exit code. `afterJoystickStart` runs once SDL's joystick subsystem is up
+// (the benchmarks attach a virtual joystick there).
+int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystickStart = {});
+
+}  // namespace zum

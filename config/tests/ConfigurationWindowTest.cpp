@@ -1,0 +1,209 @@
+// ZumConf's main window on Qt's offscreen platform, in temporary cabinet folders.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "QtTestSupport.h"
+#include "TempFolder.h"
+#include "qt_configuration_window.h"
+
+using zum::test::TempFolder;
+
+namespace zum {
+namespace {
+
+namespace fs = std::filesystem;
+using test::control;
+
+QStringList items(const QComboBox& box) {
+    QStringList list;
+    for (int i = 0; i < box.count(); ++i) list << box.itemText(i);
+    return list;
+}
+
+TEST(ConfigurationWindow, TabsAndControlsAsGiven) {
+    TempFolder t;
+    ConfigurationWindow w(t.path, [] { return 0; });
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ZumConf"));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "not resizable";
+    EXPECT_GE(w.width(), 229);
+    EXPECT_GE(w.height(), 192);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowSystemMenuHint);
+
+    auto* tabs = w.findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("ZumFE"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("ZumPlay"));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("ZumJoy"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+
+    const struct {
+        const char* name;
+        const char* caption;
+        bool enabled;
+    } buttons[] = {{"Button1", "Edit Menu Layout...", false},  // no menu editor handed over
+                   {"Button2", "Edit Key Assignments...", true},  {"Button3", "Apply", true},
+                   {"Button4", "Edit Key Assignments...", false}, {"Button5", "Apply", true},
+                   {"Button6", "Edit Assignments...", true}};
+    for (const auto& b : buttons) {
+        auto* button = control<QPushButton>(w, b.name);
+        EXPECT_EQ(button->text(), QString::fromLatin1(b.caption)) << b.name;
+        EXPECT_EQ(button->isEnabled(), b.enabled) << b.name;
+    }
+    EXPECT_EQ(control<QCheckBox>(w, "CheckBox2")->text(), QStringLiteral("Disable Screensaver"));
+    auto* themes = control<QComboBox>(w, "ThemeList");
+    EXPECT_TRUE(themes->isEditable());
+    EXPECT_EQ(themes->currentText(), QStringLiteral("No themes found...")) << "before it is shown";
+
+    // The "ZumPlay" tab: shown, greyed, and its Apply does nothing.
+    QWidget* play = tabs->widget(1);
+    auto* desktop = play->findChild<QCheckBox*>();
+    EXPECT_EQ(desktop->text(), QStringLiteral("Use desktop resolution"));
+    EXPECT_TRUE(desktop->isChecked());
+    EXPECT_FALSE(desktop->isEnabled());
+    auto* custom = play->findChild<QGroupBox*>();
+    EXPECT_EQ(custom->title(), QStringLiteral("Custom Resolution"));
+    EXPECT_FALSE(custom->isEnabled());
+    QStringList texts;
+    for (auto* edit : custom->findChildren<QLineEdit*>()) texts << edit->text();
+    EXPECT_EQ(texts, (QStringList{"1024", "768"}));
+    EXPECT_EQ(custom->findChild<QLabel*>()->text(), QStringLiteral("x"));
+    w.show();
+    QTest::mouseClick(control<QPushButton>(w, "Button5"), Qt::LeftButton);
+    EXPECT_TRUE(fs::is_empty(t.path)) << "the ZumPlay tab writes nothing";
+
+    // Each label names its field.
+    for (auto* label : w.findChildren<QLabel*>()) {
+        if (label->text().endsWith(':')) {
+            EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+        }
+    }
+}
+
+TEST(ConfigurationWindow, NoSettingsFileThenApplyCreatesIt) {
+    TempFolder t;
+    ConfigurationWindow w(t.path, [] { return 0; });
+    w.show();
+    EXPECT_TRUE(control<QCheckBox>(w, "CheckBox2")->isChecked());
+    auto* themes = control<QComboBox>(w, "ThemeList");
+    EXPECT_EQ(themes->currentText(), QString());
+    EXPECT_EQ(themes->count(), 0);
+    auto* joysticks = control<QComboBox>(w, "ComboBox1");
+    EXPECT_EQ(joysticks->count(), 0);
+    EXPECT_EQ(joysticks->currentText(), QStringLiteral("No joysticks found.."));
+
+    QTest::mouseClick(control<QPushButton>(w, "Button3"), Qt::LeftButton);
+    EXPECT_EQ(t.read("ZumTV.ini"), "[Zumfe]\r\nTheme=\r\nDisableScreensaver=1\r\n\r\n");
+}
+
+TEST(ConfigurationWindow, FilledFromTheCabinetAndWrittenBack) {
+    TempFolder t;
+    t.write("zumtv.INI", "[zumfe]\nTheme=Caf\xE9\nDisablescreensaver=0\nUpKey=38\n");
+    for (const char* name : {"Zeta", "arcade", "Default", ".hidden"})
+        fs::create_directories(t.path / "Themes" / name);
+    t.write("Themes/readme.txt", "");
+    fs::create_symlink(t.path / "nowhere", t.path / "Themes" / "Broken");
+
+    ConfigurationWindow w(t.path, [] { return 3; });
+    w.show();
+    w.show();  // shown again: the lists are filled once
+    auto* themes = control<QComboBox>(w, "ThemeList");
+    EXPECT_EQ(items(*themes), (QStringList{"arcade", "Default", "Zeta"}));
+    EXPECT_EQ(themes->currentIndex(), -1) << "no entry selected";
+    EXPECT_EQ(themes->currentText(), QStringLiteral("Caf\u00e9")) << "shown, though no such folder";
+    EXPECT_FALSE(control<QCheckBox>(w, "CheckBox2")->isChecked());
+    auto* joysticks = control<QComboBox>(w, "ComboBox1");
+    EXPECT_EQ(items(*joysticks), (QStringList{"Joystick 0", "Joystick 1", "Joystick 2"}));
+    EXPECT_EQ(joysticks->currentText(), QStringLiteral("Joystick 0"));
+
+    // Written back unchanged: the same bytes, in the file's own spelling and section.
+    QTest::mouseClick(control<QPushButton>(w, "Button3"), Qt::LeftButton);
+    EXPECT_EQ(t.read("zumtv.INI"),
+              "[zumfe]\r\nTheme=Caf\xE9\r\nDisableScreensaver=0\r\nUpKey=38\r\n\r\n");
+
+    // Choosing an entry in the joystick list changes nothing.
+    joysticks->setCurrentIndex(2);
+    themes->setCurrentIndex(0);
+    control<QCheckBox>(w, "CheckBox2")->click();
+    QTest::mouseClick(control<QPushButton>(w, "Button3"), Qt::LeftButton);
+    EXPECT_EQ(t.read("zumtv.INI"),
+              "[zumfe]\r\nTheme=arcade\r\nDisableScreensaver=1\r\nUpKey=38\r\n\r\n");
+
+    // Whatever is typed is written.
+    themes->setEditText(QStringLiteral("Typed"));
+    QTest::mouseClick(control<QPushButton>(w, "Button3"), Qt::LeftButton);
+    EXPECT_NE(t.read("zumtv.INI").find("Theme=Typed\r\n"), std::string::npos);
+}
+
+TEST(ConfigurationWindow, FailedApplyShowsTheMessageAndKeepsTheWindow) {
+    TempFolder t;
+    fs::create_directory(t.path / "ZumTV.ini");
+    ConfigurationWindow w(t.path, [] { return 0; });
+    w.show();
+    auto* themes = control<QComboBox>(w, "ThemeList");
+    themes->setEditText(QStringLiteral("Mine"));
+    const QString message = test::messageBoxOf(
+        [&] { QTest::mouseClick(control<QPushButton>(w, "Button3"), Qt::LeftButton); });
+    EXPECT_EQ(message.toStdString(), "Cannot create file " + (t.path / "ZumTV.ini").string());
+    EXPECT_EQ(themes->currentText(), QStringLiteral("Mine"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(fs::is_directory(t.path / "ZumTV.ini"));
+}
+
+TEST(ConfigurationWindow, ShowButtonsBringTheirWindowsUpAsTheyAre) {
+    TempFolder t;
+    ConfigurationWindow w(t.path, [] { return 0; });
+    QWidget keys, joystick, editor;
+    QLineEdit typed(&keys);  // state that a reload would lose
+    w.setKeyAssignmentDialog(&keys);
+    w.setJoystickAssignmentDialog(&joystick);
+    w.show();
+
+    QTest::mouseClick(control<QPushButton>(w, "Button2"), Qt::LeftButton);
+    EXPECT_TRUE(keys.isVisible());
+    typed.setText(QStringLiteral("kept"));
+    keys.showMinimized();
+    QTest::mouseClick(control<QPushButton>(w, "Button2"), Qt::LeftButton);
+    EXPECT_TRUE(keys.isVisible());
+    EXPECT_FALSE(keys.isMinimized());
+    EXPECT_EQ(typed.text(), QStringLiteral("kept"));
+    keys.close();
+    EXPECT_FALSE(keys.isVisible());
+    EXPECT_TRUE(w.isVisible()) << "closing a tool window only hides it";
+
+    QTest::mouseClick(control<QPushButton>(w, "Button6"), Qt::LeftButton);
+    EXPECT_TRUE(joystick.isVisible());
+    EXPECT_TRUE(w.isVisible()) << "non-modal: the main window stays usable";
+
+    auto* editMenus = control<QPushButton>(w, "Button1");
+    w.setMenuEditor(&editor);
+    EXPECT_TRUE(editMenus->isEnabled());
+    QTest::mouseClick(editMenus, Qt::LeftButton);
+    EXPECT_TRUE(editor.isVisible());
+}
+
+TEST(ConfigurationWindow, ClosingItEndsTheProgram) {
+    TempFolder t;
+    ConfigurationWindow w(t.path, [] { return 0; });
+    QWidget tool;
+    w.show();
+    tool.show();
+    QTimer::singleShot(50, &w, [&] { w.close(); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(fs::exists(t.path / "ZumTV.ini")) << "nothing is saved";
+}
+
+}  // namespace
+}  // namespace zum

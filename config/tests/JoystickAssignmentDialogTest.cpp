@@ -1,0 +1,323 @@
+// The joystick assignment dialog on Qt's offscreen platform; its monitor against SDL's
+// virtual joysticks through ZumConf's own joystick access.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "JoystickAssignments.h"
+#include "QtTestSupport.h"
+#include "TempFolder.h"
+#include "qt_joystick_assignment_dialog.h"
+#include "zumconf_program.h"
+
+using zum::test::TempFolder;
+
+namespace zum {
+namespace {
+
+namespace fs = std::filesystem;
+using test::control;
+
+JoystickOpener noJoystick() {
+    return [](std::int32_t) { return [] { return std::optional<JoystickState>(); }; };
+}
+
+std::string expectedSection(const std::string& header,
+                            const std::function<std::string(int)>& button,
+                            const std::string& quitEnabled,
+                            const std::function<std::string(int)>& quitButton) {
+    std::string s = header;
+    for (int n = 1; n <= 32; ++n) s += "Button" + std::to_string(n) + "=" + button(n) + "\r\n";
+    s += "QuitSequenceEnabled=" + quitEnabled + "\r\n";
+    for (int n = 1; n <= 32; ++n)
+        s += "QuitButton" + std::to_string(n) + "=" + quitButton(n) + "\r\n";
+    return s + "\r\n";
+}
+
+TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
+    TempFolder t;
+    JoystickAssignmentDialog d(t.path, noJoystick());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Assignments"));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    EXPECT_GE(d.width(), 306);
+    EXPECT_GE(d.height(), 468);
+    QStringList groups;
+    for (auto* g : d.findChildren<QGroupBox*>()) groups << g->title();
+    EXPECT_EQ(groups, (QStringList{"Axis", "Quit Sequence", "Buttons"}));
+    EXPECT_EQ(control<QCheckBox>(d, "CheckBox1")->text(), QStringLiteral("Enable"));
+    EXPECT_EQ(control<QPushButton>(d, "Button1")->text(), QStringLiteral("Apply"));
+    bool hint = false;
+    for (auto* label : d.findChildren<QLabel*>())
+        hint |= label->text() == QStringLiteral("Double click to clear.");
+    EXPECT_TRUE(hint);
+
+    // Every row: its field (read-only, "None"), its label naming it, its check box.
+    for (const JoystickAssignmentRow& row : joystickAssignmentRows()) {
+        auto* field = control<QLineEdit>(d, row.field);
+        EXPECT_TRUE(field->isReadOnly()) << row.field;
+        EXPECT_EQ(field->text(), QStringLiteral("None")) << row.field;
+        if (row.label) {
+            auto* label = control<QLabel>(d, row.label);
+            EXPECT_EQ(label->text(), QString::fromLatin1(row.caption)) << row.label;
+            EXPECT_EQ(label->buddy(), field) << row.label;
+        }
+        if (row.checkBox) {
+            EXPECT_EQ(control<QCheckBox>(d, row.checkBox)->text(), QString::number(row.button));
+        }
+    }
+
+    // Focus order: the axis fields, the quit check boxes by number, the quit key,
+    // "Enable", the button fields by number, "Apply".
+    QStringList expected{"Edit1", "Edit2", "Edit3", "Edit4"};
+    const auto rows = joystickAssignmentRows();
+    for (int n = 1; n <= 32; ++n) expected << QString::fromLatin1(rows[4 + n].checkBox);
+    expected << "Edit37"
+             << "CheckBox1";
+    for (int n = 1; n <= 32; ++n) expected << QString::fromLatin1(rows[4 + n].field);
+    expected << "Button1";
+    control<QCheckBox>(d, "CheckBox1")->setChecked(true);  // everything enabled
+    QStringList order;
+    QWidget* w = control<QLineEdit>(d, "Edit1");
+    for (int i = 0; i < expected.size(); ++i) {
+        order << w->objectName();
+        do w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty());
+    }
+    EXPECT_EQ(order, expected);
+}
+
+TEST(JoystickAssignmentDialog, CaptureClearEnableAndApply) {
+    TempFolder t;
+    t.write("ZumTV.ini",
+            "[ZumJoy]\nJoystickID=3\nUpKey=38\nButton1=13\nButton19=$41\nQuitKey=27\n"
+            "QuitSequenceEnabled=true\nQuitButton4=1\nQuitButton32=7\n[ZumFE]\nTheme=Kept\n");
+    JoystickAssignmentDialog d(t.path, noJoystick());
+    EXPECT_EQ(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("Up"));
+    EXPECT_EQ(control<QLineEdit>(d, "Edit5")->text(), QStringLiteral("Enter"));
+    EXPECT_EQ(control<QLineEdit>(d, "Edit25")->text(), QStringLiteral("A")) << "button 19";
+    EXPECT_EQ(control<QLineEdit>(d, "Edit37")->text(), QStringLiteral("Escape"));
+    auto* enable = control<QCheckBox>(d, "CheckBox1");
+    EXPECT_FALSE(enable->isChecked()) << "\"true\" is no integer";
+    EXPECT_TRUE(control<QCheckBox>(d, "CheckBox6")->isChecked()) << "button 4";
+    EXPECT_TRUE(control<QCheckBox>(d, "CheckBox32")->isChecked()) << "button 32";
+    // Disabled with the switch off, kept all the same.
+    EXPECT_FALSE(control<QCheckBox>(d, "CheckBox6")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(d, "Edit37")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(d, "Edit5")->isEnabled());
+
+    d.show();
+    test::expectCaptures(d, {
+                                {"Edit2", Qt::Key_Down, Qt::NoModifier, "Down"},
+                                {"Edit3", Qt::Key_Return, Qt::NoModifier, "Enter"},
+                                {"Edit4", Qt::Key_Escape, Qt::NoModifier, "Escape"},
+                                {"Edit8", Qt::Key_5, Qt::KeypadModifier, "5"},          // button 3
+                                {"Edit7", Qt::Key_5, Qt::NoModifier, "5"},              // button 4
+                                {"Edit26", Qt::Key_Shift, Qt::ShiftModifier, "Shift"},  // button 32
+                            });
+    QTest::mouseDClick(control<QLineEdit>(d, "Edit1"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("None"));
+    QTest::mouseDClick(control<QLineEdit>(d, "Edit5"), Qt::LeftButton);  // button 1
+
+    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+    const std::string withSwitchOff = t.read("ZumTV.ini");
+
+    enable->click();
+    EXPECT_TRUE(control<QCheckBox>(d, "CheckBox20")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(d, "Edit37")->isEnabled());
+    control<QCheckBox>(d, "CheckBox20")->click();  // button 19 joins the quit sequence
+    control<QCheckBox>(d, "CheckBox6")->click();   // button 4 leaves it
+    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+
+    const auto buttons = [](int n) {
+        return n == 3 ? "101" : n == 4 ? "53" : n == 19 ? "65" : n == 32 ? "16" : "0";
+    };
+    const std::string header =
+        "[ZumJoy]\r\nJoystickID=3\r\nUpKey=0\r\nButton1=0\r\nButton19=65\r\nQuitKey=27\r\n"
+        "QuitSequenceEnabled=";
+    // The file's own keys stay in place; the others follow in the writer's order.
+    const auto expected = [&](const char* enabled, bool button4, bool button19) {
+        return header + enabled + "\r\nQuitButton4=" + (button4 ? "1" : "0") +
+               "\r\nQuitButton32=1\r\nDownKey=40\r\nLeftKey=13\r\nRightKey=27\r\n" +
+               [&] {
+                   std::string s;
+                   for (int n = 2; n <= 32; ++n)
+                       if (n != 19) s += "Button" + std::to_string(n) + "=" + buttons(n) + "\r\n";
+                   for (int n = 1; n <= 31; ++n)
+                       if (n != 4)
+                           s += "QuitButton" + std::to_string(n) + "=" +
+                                (n == 19 && button19 ? "1" : "0") + "\r\n";
+                   return s;
+               }() +
+               "\r\n[ZumFE]\r\nTheme=Kept\r\n\r\n";
+    };
+    EXPECT_EQ(withSwitchOff, expected("0", true, false));
+    EXPECT_EQ(t.read("ZumTV.ini"), expected("1", false, true));
+}
+
+TEST(JoystickAssignmentDialog, NewSectionHoldsTheSeventyOneKeysInOrder) {
+    TempFolder t;
+    JoystickAssignmentDialog d(t.path, noJoystick());
+    d.show();
+    QTest::keyClick(control<QLineEdit>(d, "Edit21"), Qt::Key_X);  // button 17
+    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+    EXPECT_EQ(t.read("zumtv.ini"),
+              expectedSection(
+                  "[ZumJoy]\r\nJoystickID=0\r\nUpKey=0\r\nDownKey=0\r\nLeftKey=0\r\n"
+                  "RightKey=0\r\nQuitKey=0\r\n",
+                  [](int n) { return n == 17 ? "88" : "0"; }, "0", [](int) { return "0"; }));
+
+    fs::remove(t.path / "zumtv.ini");
+    fs::create_directory(t.path / "zumtv.ini");
+    const QString message = test::messageBoxOf(
+        [&] { QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton); });
+    EXPECT_EQ(message.toStdString(), "Cannot create file " + (t.path / "zumtv.ini").string());
+    EXPECT_EQ(d.mapping().Button[16], 88) << "kept";
+}
+
+// The monitor with a real SDL joystick layer and a virtual joystick.
+class JoystickMonitorTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        if (handle_) SDL_JoystickClose(handle_);
+        while (SDL_NumJoysticks() > 0 && SDL_JoystickIsVirtual(0)) SDL_JoystickDetachVirtual(0);
+    }
+    void attach() {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 32, 0);
+        ASSERT_EQ(index, 0) << SDL_GetError();
+        handle_ = SDL_JoystickOpen(index);
+        ASSERT_NE(handle_, nullptr);
+    }
+    void detach() {
+        SDL_JoystickClose(handle_);
+        handle_ = nullptr;
+        SDL_JoystickDetachVirtual(0);
+    }
+    // Sets the stick on SDL's -32768..32767 from the dialog's 0..65535.
+    void stick(int x, int y) {
+        SDL_JoystickSetVirtualAxis(handle_, 0, static_cast<Sint16>(x - 32768));
+        SDL_JoystickSetVirtualAxis(handle_, 1, static_cast<Sint16>(y - 32768));
+    }
+    void button(int n, bool held) { SDL_JoystickSetVirtualButton(handle_, n - 1, held ? 1 : 0); }
+
+    // The labels shown red, by caption.
+    static QStringList red(JoystickAssignmentDialog& d) {
+        QStringList list;
+        for (const JoystickAssignmentRow& row : joystickAssignmentRows()) {
+            if (!row.label) continue;
+            auto* label = control<QLabel>(d, row.label);
+            const QColor colour = label->palette().color(QPalette::WindowText);
+            if (colour == QColor(Qt::red)) {
+                list << label->text();
+            } else {
+                EXPECT_EQ(colour, d.palette().color(QPalette::WindowText)) << row.label;
+            }
+        }
+        return list;
+    }
+    static bool notConnectedShown(JoystickAssignmentDialog& d) {
+        for (auto* label : d.findChildren<QLabel*>())
+            if (label->text().contains(QStringLiteral("not connected")))
+                return label->isVisibleTo(&d);
+        return false;
+    }
+
+    ZumConfJoysticks joysticks_;
+    SDL_Joystick* handle_ = nullptr;
+    TempFolder folder_;
+};
+
+TEST_F(JoystickMonitorTest, LabelsFollowTheStickAndTheButtons) {
+    attach();
+    stick(32767, 32767);
+    JoystickAssignmentDialog d(folder_.path, [&](std::int32_t id) { return joysticks_.open(id); });
+    EXPECT_EQ(red(d), QStringList());
+    EXPECT_FALSE(notConnectedShown(d));
+
+    const struct {
+        int x, y;
+        QStringList red;
+    } positions[] = {
+        {999, 32767, {"Left:"}},        {1000, 32767, {}},     {65000, 32767, {}},
+        {65001, 32767, {"Right:"}},     {32767, 999, {"Up:"}}, {32767, 65001, {"Down:"}},
+        {0, 65535, {"Down:", "Left:"}},
+    };
+    for (const auto& p : positions) {
+        stick(p.x, p.y);
+        d.Timer1Timer();
+        EXPECT_EQ(red(d), p.red) << p.x << "," << p.y;
+    }
+    stick(32767, 32767);
+    button(1, true);
+    button(17, true);
+    d.Timer1Timer();
+    EXPECT_EQ(red(d), (QStringList{"1", "17"}));
+    button(1, false);
+    d.Timer1Timer();
+    EXPECT_EQ(red(d), QStringList{"17"}) << "back within one tick";
+    button(17, false);
+    d.Timer1Timer();
+    EXPECT_EQ(red(d), QStringList());
+}
+
+TEST_F(JoystickMonitorTest, IdleTicksTouchNoLabel) {
+    attach();
+    JoystickAssignmentDialog d(folder_.path, [&](std::int32_t id) { return joysticks_.open(id); });
+    d.show();
+    struct Counter : QObject {
+        int changes = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::PaletteChange || e->type() == QEvent::Paint) ++changes;
+            return false;
+        }
+    } counter;
+    for (auto* label : d.findChildren<QLabel*>()) label->installEventFilter(&counter);
+    QTest::qWait(20);
+    counter.changes = 0;
+    for (int i = 0; i < 20; ++i) d.Timer1Timer();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.changes, 0);
+    button(5, true);
+    d.Timer1Timer();
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.changes, 0);
+}
+
+TEST_F(JoystickMonitorTest, UnpluggedAndPluggedInAgainWhileTheTimerRuns) {
+    attach();
+    JoystickAssignmentDialog d(folder_.path, [&](std::int32_t id) { return joysticks_.open(id); });
+    button(2, true);
+    ASSERT_TRUE(test::runUntil([&] { return red(d) == QStringList{"2"}; }))
+        << "the timer ticks by itself, the dialog hidden";
+    detach();
+    ASSERT_TRUE(test::runUntil([&] { return notConnectedShown(d); }));
+    EXPECT_EQ(red(d), QStringList());
+    attach();
+    button(3, true);
+    ASSERT_TRUE(test::runUntil([&] { return !notConnectedShown(d); }));
+    EXPECT_TRUE(test::runUntil([&] { return red(d) == QStringList{"3"}; }));
+}
+
+TEST_F(JoystickMonitorTest, WatchesTheStoredJoystickId) {
+    folder_.write("ZumTV.ini", "[ZumJoy]\r\nJoystickID=1\r\n");
+    attach();
+    button(1, true);
+    JoystickAssignmentDialog d(folder_.path, [&](std::int32_t id) { return joysticks_.open(id); });
+    EXPECT_TRUE(notConnectedShown(d)) << "joystick 1 is not there";
+    EXPECT_EQ(red(d), QStringList());
+    bool lineNamesIt = false;
+    for (auto* label : d.findChildren<QLabel*>())
+        lineNamesIt |= label->text() == QStringLiteral("Joystick 1 is not connected.");
+    EXPECT_TRUE(lineNamesIt);
+    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+    EXPECT_NE(folder_.read("ZumTV.ini").find("JoystickID=1\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zum

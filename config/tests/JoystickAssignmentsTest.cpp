@@ -1,0 +1,80 @@
+#include "JoystickAssignments.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "JoystickMonitor.h"
+
+namespace zum {
+namespace {
+
+TEST(JoystickAssignments, EveryRowHasItsOwnControlsAndKey) {
+    std::set<std::string> fields, labels, checkBoxes;
+    JoystickMapping m;
+    const auto rows = joystickAssignmentRows();
+    ASSERT_EQ(rows.size(), 37u);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        fields.insert(rows[r].field);
+        if (rows[r].label) labels.insert(rows[r].label);
+        if (rows[r].checkBox) checkBoxes.insert(rows[r].checkBox);
+        assignedKey(m, rows[r]) = static_cast<KeyCode>(1000 + r);
+    }
+    EXPECT_EQ(fields.size(), 37u);
+    EXPECT_EQ(labels.size(), 36u);
+    EXPECT_EQ(checkBoxes.size(), 32u);
+    EXPECT_EQ(checkBoxes.count("CheckBox1"), 0u) << "that one is \"Enable\"";
+    // Each row reached a key of its own, in the order of the rows.
+    EXPECT_EQ(m.UpKey, 1000);
+    EXPECT_EQ(m.DownKey, 1001);
+    EXPECT_EQ(m.LeftKey, 1002);
+    EXPECT_EQ(m.RightKey, 1003);
+    EXPECT_EQ(m.QuitKey, 1004);
+    for (int n = 1; n <= 32; ++n) {
+        EXPECT_EQ(m.Button[n - 1], 1004 + n) << n;
+        EXPECT_EQ(rows[4 + n].button, n);
+        EXPECT_EQ(rows[4 + n].caption, std::to_string(n));
+    }
+}
+
+TEST(JoystickMonitor, RedLabelsForOneReading) {
+    const auto row = [](JoystickControl c, int button = 0) {
+        const auto rows = joystickAssignmentRows();
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            if (rows[r].control == c && rows[r].button == button) return static_cast<int>(r);
+        return -1;
+    };
+    const int up = row(JoystickControl::Up), down = row(JoystickControl::Down),
+              left = row(JoystickControl::Left), right = row(JoystickControl::Right),
+              b1 = row(JoystickControl::Button, 1), b17 = row(JoystickControl::Button, 17),
+              b32 = row(JoystickControl::Button, 32);
+    const auto bit = [](int r) { return std::uint64_t{1} << r; };
+    const struct {
+        std::uint32_t x, y, buttons;
+        std::uint64_t red;
+    } cases[] = {
+        {32767, 32767, 0, 0},
+        {999, 32767, 0, bit(left)},
+        {1000, 32767, 0, 0},
+        {65000, 32767, 0, 0},
+        {65001, 32767, 0, bit(right)},
+        {32767, 0, 0, bit(up)},
+        {32767, 1000, 0, 0},
+        {32767, 65535, 0, bit(down)},
+        {0, 65535, 0, bit(left) | bit(down)},
+        {32767, 32767, 1u | 1u << 16, bit(b1) | bit(b17)},
+        {32767, 32767, 1u << 31, bit(b32)},
+    };
+    for (const auto& c : cases) {
+        const MonitorLights lights = monitorLights(JoystickState{c.x, c.y, c.buttons});
+        EXPECT_TRUE(lights.connected);
+        EXPECT_EQ(lights.redRows, c.red) << c.x << "," << c.y << "," << c.buttons;
+    }
+    const MonitorLights gone = monitorLights(std::nullopt);
+    EXPECT_FALSE(gone.connected);
+    EXPECT_EQ(gone.redRows, 0u);
+}
+
+}  // namespace
+}  // namespace zum

@@ -1,0 +1,188 @@
+// Key capture and the key assignment dialog on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "KeyAssignments.h"
+#include "QtTestSupport.h"
+#include "TempFolder.h"
+#include "qt_key_assignment_dialog.h"
+#include "qt_key_capture.h"
+
+using zum::test::TempFolder;
+
+namespace zum {
+namespace {
+
+namespace fs = std::filesystem;
+using test::control;
+
+TEST(KeyCapture, QtKeysToVirtualKeys) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        KeyCode code;
+    } cases[] = {
+        {Qt::Key_Up, Qt::NoModifier, 38},
+        {Qt::Key_Return, Qt::NoModifier, 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Escape, Qt::NoModifier, 27},
+        {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_5, Qt::NoModifier, 53},
+        {Qt::Key_Clear, Qt::KeypadModifier, 12},  // keypad 5 without Num Lock
+        {Qt::Key_Left, Qt::KeypadModifier, 37},
+        {Qt::Key_Minus, Qt::KeypadModifier, 109},
+        {Qt::Key_Minus, Qt::NoModifier, 189},
+        {Qt::Key_Asterisk, Qt::KeypadModifier, 106},
+        {Qt::Key_Asterisk, Qt::ShiftModifier, 56},  // Shift+8
+        {Qt::Key_Exclam, Qt::ShiftModifier, 49},
+        {Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier, 65},
+        {Qt::Key_Z, Qt::NoModifier, 90},
+        {Qt::Key_Control, Qt::ControlModifier, 17},
+        {Qt::Key_Shift, Qt::ShiftModifier, 16},
+        {Qt::Key_Alt, Qt::AltModifier, 18},
+        {Qt::Key_F1, Qt::NoModifier, 112},
+        {Qt::Key_F24, Qt::NoModifier, 135},
+        {Qt::Key_Menu, Qt::NoModifier, 93},
+        {Qt::Key_Print, Qt::NoModifier, 44},
+        {Qt::Key_BracketLeft, Qt::NoModifier, 219},
+        {Qt::Key_Apostrophe, Qt::NoModifier, 222},
+        {Qt::Key_unknown, Qt::NoModifier, 0},
+        {Qt::Key_VolumeUp, Qt::NoModifier, 0},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(virtualKeyFor(event, NativeKeys::None), c.code) << std::hex << c.key;
+    }
+}
+
+TEST(KeyCapture, NativeKeysWhereThePlatformGivesThem) {
+    const struct {
+        NativeKeys native;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 nativeKey;
+        KeyCode code;
+    } cases[] = {
+        // X keysyms: the two Windows keys that Qt calls by one name, either Shift.
+        {NativeKeys::Keysym, Qt::Key_Meta, Qt::MetaModifier, 0xffeb, 91},
+        {NativeKeys::Keysym, Qt::Key_Meta, Qt::MetaModifier, 0xffec, 92},
+        {NativeKeys::Keysym, Qt::Key_Shift, Qt::ShiftModifier, 0xffe2, 16},
+        {NativeKeys::Keysym, Qt::Key_Control, Qt::ControlModifier, 0xffe4, 17},
+        {NativeKeys::Keysym, Qt::Key_Meta, Qt::ShiftModifier, 0xffe7, 18},  // Shift+Alt
+        {NativeKeys::Keysym, Qt::Key_5, Qt::KeypadModifier, 0xffb5, 101},
+        {NativeKeys::Keysym, Qt::Key_5, Qt::NoModifier, 0x35, 53},
+        {NativeKeys::Keysym, Qt::Key_A, Qt::ShiftModifier, 0x41, 65},
+        {NativeKeys::Keysym, Qt::Key_Enter, Qt::KeypadModifier, 0xff8d, 13},  // not in ZumJoy's
+        {NativeKeys::Keysym, Qt::Key_Exclam, Qt::ShiftModifier, 0x21, 49},
+        // Windows: the event carries the virtual key itself.
+        {NativeKeys::VirtualKey, Qt::Key_Shift, Qt::ShiftModifier, 0xa1, 16},
+        {NativeKeys::VirtualKey, Qt::Key_5, Qt::KeypadModifier, 101, 101},
+        // No native key: Qt's key.
+        {NativeKeys::Keysym, Qt::Key_Up, Qt::NoModifier, 0, 38},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, 0, c.nativeKey, 0);
+        EXPECT_EQ(virtualKeyFor(event, c.native), c.code) << std::hex << c.nativeKey;
+    }
+}
+
+TEST(KeyAssignmentDialog, LaidOutAsGiven) {
+    TempFolder t;
+    KeyAssignmentDialog d(t.path);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Key Assignments"));
+    EXPECT_FALSE(d.isVisible()) << "created hidden";
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    EXPECT_GE(d.width(), 354);
+    EXPECT_GE(d.height(), 186);
+    auto* tabs = d.findChild<QTabWidget*>();
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("General"));
+    EXPECT_EQ(control<QPushButton>(d, "Button1")->text(), QStringLiteral("Apply"));
+    bool hint = false;
+    for (auto* label : d.findChildren<QLabel*>())
+        hint |= label->text() == QStringLiteral("Click on a text field, and hit a key.");
+    EXPECT_TRUE(hint);
+
+    // Labels name their fields; Tab walks them in reading order, Shift+Tab back.
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QWidget* previous = nullptr;
+    for (const KeyAssignmentRow& row : keyAssignmentRows()) {
+        auto* field = control<QLineEdit>(d, row.field);
+        EXPECT_TRUE(field->isReadOnly());
+        EXPECT_EQ(field->text(), QStringLiteral("None"));
+        bool labelled = false;
+        for (auto* label : d.findChildren<QLabel*>())
+            labelled |=
+                label->buddy() == field && label->text() == QString::fromLatin1(row.caption);
+        EXPECT_TRUE(labelled) << row.field;
+        if (previous) {
+            previous->setFocus();
+            QTest::keyClick(previous, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), field) << row.field;
+            QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), previous) << row.field;
+            EXPECT_EQ(qobject_cast<QLineEdit*>(previous)->text(), QStringLiteral("None"))
+                << "Tab is never captured";
+        }
+        previous = field;
+    }
+}
+
+TEST(KeyAssignmentDialog, KeysPressedInTheFieldsAreWrittenByApply) {
+    TempFolder t;
+    t.write("ZumTV.ini",
+            "[Other]\r\nA=1\r\n[ZumFE]\r\nTheme=Default\r\nUpKey=300\r\nLeftKey=$25\r\n"
+            "RightKey=abc\r\nCancelKey=-1\r\n");
+    KeyAssignmentDialog d(t.path);
+    EXPECT_EQ(control<QLineEdit>(d, "Edit7")->text(), QStringLiteral(","));  // 300: low 8 bits
+    EXPECT_EQ(control<QLineEdit>(d, "Edit5")->text(), QStringLiteral("Left"));
+    EXPECT_EQ(control<QLineEdit>(d, "Edit6")->text(), QStringLiteral("None"));
+    EXPECT_EQ(control<QLineEdit>(d, "Edit2")->text(), QString(QChar(0xFF)));
+    d.show();
+
+    test::expectCaptures(d, {
+                                {"Edit1", Qt::Key_Return, Qt::NoModifier, "Enter"},
+                                {"Edit2", Qt::Key_Escape, Qt::NoModifier, "Escape"},
+                                {"Edit4", Qt::Key_5, Qt::KeypadModifier, "5"},
+                                {"Edit5", Qt::Key_5, Qt::NoModifier, "5"},
+                                {"Edit6", Qt::Key_Control, Qt::ControlModifier, "Control"},
+                            });
+    // Held down: the same capture again.
+    QTest::keyPress(control<QLineEdit>(d, "Edit6"), Qt::Key_Right);
+    QTest::keyPress(control<QLineEdit>(d, "Edit6"), Qt::Key_Right);
+    EXPECT_EQ(control<QLineEdit>(d, "Edit6")->text(), QStringLiteral("Right"));
+
+    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    // Up kept as 300; keypad 5 and main 5 stay apart.
+    EXPECT_EQ(t.read("ZumTV.ini"),
+              "[Other]\r\nA=1\r\n\r\n[ZumFE]\r\nTheme=Default\r\nUpKey=300\r\nLeftKey=53\r\n"
+              "RightKey=39\r\nCancelKey=27\r\nDownKey=101\r\nSelectKey=13\r\n\r\n");
+}
+
+TEST(KeyAssignmentDialog, FailedApplyKeepsTheValues) {
+    TempFolder t;
+    KeyAssignmentDialog d(t.path);
+    d.show();
+    QTest::keyClick(control<QLineEdit>(d, "Edit1"), Qt::Key_Space);
+    fs::create_directory(t.path / "zumTV.ini");
+    const QString message = test::messageBoxOf(
+        [&] { QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton); });
+    EXPECT_EQ(message.toStdString(), "Cannot create file " + (t.path / "zumTV.ini").string());
+    EXPECT_EQ(d.keys().select, 32);
+    EXPECT_EQ(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("Space"));
+
+    fs::remove(t.path / "zumTV.ini");
+    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+    EXPECT_NE(t.read("zumTV.ini").find("SelectKey=32\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zum

@@ -1,0 +1,90 @@
+#pragma once
+// Helpers for the window tests on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+
+#include "PrivateXvfb.h"
+
+namespace zum::test {
+
+// The control of a window by its given name; fails the test when it is missing.
+template <typename T>
+T* control(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found) throw std::runtime_error(std::string("no control ") + name);
+    return found;
+}
+
+// Runs `action`, answers the message box it opens and returns the box's text; empty when
+// no box came up.
+inline QString messageBoxOf(const std::function<void()>& action) {
+    QString text;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    poll.start();
+    action();
+    return text;
+}
+
+// A key pressed in a capture field and the name the field shows for it.
+struct KeyPress {
+    const char* field;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* shown;
+};
+
+// Presses each key in its field of the shown `window`; the window must stay open.
+inline void expectCaptures(QWidget& window, std::initializer_list<KeyPress> presses) {
+    for (const KeyPress& p : presses) {
+        QWidget* field = control<QWidget>(window, p.field);
+        field->setFocus();
+        QTest::keyClick(field, p.key, p.modifiers);
+        EXPECT_EQ(field->property("text").toString(), QString::fromLatin1(p.shown)) << p.field;
+        EXPECT_TRUE(window.isVisible()) << "the key did not close the window";
+    }
+}
+
+// Runs the tests of a program with one application object on the given Qt platform.
+inline int runQtTests(int argc, char** argv, const char* platform) {
+    // Listing the tests needs no platform (and the X one no server).
+    if (onlyListingTests(argc, argv)) {
+        ::testing::InitGoogleTest(&argc, argv);
+        return RUN_ALL_TESTS();
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+// Lets the message loop run until `done` holds; false when it does not within a long
+// while (the ctest TIMEOUT is the real guard).
+inline bool runUntil(const std::function<bool()>& done, int limitMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+}  // namespace zum::test

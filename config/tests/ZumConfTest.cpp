@@ -1,0 +1,122 @@
+// ZumConf's windows as the program creates them, on a copy of the default cabinet; what
+// they write is read back by ZumFE's and ZumJoy's own loading code.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "AtomicFile.h"
+#include "CaseInsensitive.h"
+#include "FrontendState.h"
+#include "JoystickMapping.h"
+#include "QtTestSupport.h"
+#include "StartUp.h"
+#include "TempFolder.h"
+#include "zumconf_program.h"
+
+using zum::test::TempFolder;
+
+namespace zum {
+namespace {
+
+namespace fs = std::filesystem;
+using test::control;
+
+TEST(ZumConf, WindowsAtStartAndTheirShowButtons) {
+    TempFolder t;
+    ZumConfJoysticks joysticks;
+    ZumConfWindows windows(t.path, joysticks);
+    EXPECT_FALSE(windows.keyAssignmentDialog.isVisible());
+    EXPECT_FALSE(windows.joystickAssignmentDialog.isVisible());
+    windows.mainWindow.show();
+
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button2"), Qt::LeftButton);
+    EXPECT_TRUE(windows.keyAssignmentDialog.isVisible());
+    QTest::keyClick(control<QLineEdit>(windows.keyAssignmentDialog, "Edit1"), Qt::Key_Space);
+    windows.keyAssignmentDialog.close();
+    EXPECT_FALSE(windows.keyAssignmentDialog.isVisible());
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button2"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(windows.keyAssignmentDialog, "Edit1")->text(),
+              QStringLiteral("Space"))
+        << "captured, not applied, and still there";
+
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button6"), Qt::LeftButton);
+    EXPECT_TRUE(windows.joystickAssignmentDialog.isVisible());
+    EXPECT_TRUE(windows.mainWindow.isVisible());
+    EXPECT_FALSE(fs::exists(t.path / "ZumTV.ini")) << "nothing written unasked";
+}
+
+TEST(ZumConf, ThreeAppliesOnTheDefaultCabinetAreWhatZumFEAndZumJoyRead) {
+    TempFolder t;
+    fs::copy(ZUM_DEFAULT_CABINET, t.path, fs::copy_options::recursive);
+    fs::create_directories(t.path / "Themes" / "Arcade");
+    ZumConfJoysticks joysticks;
+    ZumConfWindows windows(t.path, joysticks);
+    windows.mainWindow.show();
+
+    auto* themes = control<QComboBox>(windows.mainWindow, "ThemeList");
+    EXPECT_EQ(themes->currentText(), QStringLiteral("Default"));
+    themes->setCurrentIndex(themes->findText(QStringLiteral("Arcade")));
+    control<QCheckBox>(windows.mainWindow, "CheckBox2")->setChecked(false);
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button3"), Qt::LeftButton);
+
+    QWidget& keys = windows.keyAssignmentDialog;
+    keys.show();
+    QTest::keyClick(control<QLineEdit>(keys, "Edit1"), Qt::Key_Space);                  // Select
+    QTest::keyClick(control<QLineEdit>(keys, "Edit2"), Qt::Key_Backspace);              // Cancel
+    QTest::keyClick(control<QLineEdit>(keys, "Edit7"), Qt::Key_8, Qt::KeypadModifier);  // Up
+    QTest::mouseClick(control<QPushButton>(keys, "Button1"), Qt::LeftButton);
+
+    QWidget& joystick = windows.joystickAssignmentDialog;
+    joystick.show();
+    QTest::keyClick(control<QLineEdit>(joystick, "Edit6"), Qt::Key_Escape);  // button 2
+    QTest::keyClick(control<QLineEdit>(joystick, "Edit14"), Qt::Key_Q);      // button 9
+    control<QCheckBox>(joystick, "CheckBox1")->setChecked(true);
+    QTest::keyClick(control<QLineEdit>(joystick, "Edit37"), Qt::Key_F4);
+    control<QCheckBox>(joystick, "CheckBox7")->setChecked(true);  // button 6
+    control<QCheckBox>(joystick, "CheckBox8")->setChecked(true);  // button 7
+    QTest::mouseClick(control<QPushButton>(joystick, "Button1"), Qt::LeftButton);
+
+    // ZumFE's start-up reads the front-end section (it enters the cabinet folder).
+    const fs::path before = fs::current_path();
+    FrontendState state;
+    startUpSettings(state, t.path);
+    fs::current_path(before);
+    EXPECT_EQ(state.theme, "Arcade");
+    EXPECT_FALSE(state.disableScreensaver);
+    EXPECT_EQ(state.keys.select, 32);
+    EXPECT_EQ(state.keys.cancel, 8);
+    EXPECT_EQ(state.keys.up, 104);
+    EXPECT_EQ(state.keys.down, 40) << "the cabinet's own";
+    EXPECT_EQ(state.keys.left, 37);
+    EXPECT_EQ(state.keys.right, 39);
+
+    // ZumJoy's start-up reads its section.
+    const JoystickMapping m = loadJoystickMapping(t.path);
+    EXPECT_EQ(m.JoystickID, 0);
+    EXPECT_EQ(m.UpKey, 38);
+    EXPECT_EQ(m.Button[0], 13);
+    EXPECT_EQ(m.Button[1], 27);
+    EXPECT_EQ(m.Button[8], 81);
+    EXPECT_TRUE(m.QuitSequenceEnabled);
+    EXPECT_EQ(m.QuitKey, 115);
+    EXPECT_EQ(m.quitButtonMask(), (1u << 5) | (1u << 6));
+
+    // One settings file, in CRLF, the menu file untouched.
+    std::size_t settingsFiles = 0;
+    for (const auto& entry : fs::directory_iterator(t.path))
+        if (equalsIgnoreCase(entry.path().filename().string(), "zumtv.ini")) ++settingsFiles;
+    EXPECT_EQ(settingsFiles, 1u);
+    const std::string text = t.read("ZumTV.ini");
+    for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
+        ASSERT_EQ(text[i - 1], '\r');
+    std::string menu;
+    ASSERT_TRUE(readWholeFile(fs::path(ZUM_DEFAULT_CABINET) / "Menu.ini", menu));
+    EXPECT_EQ(t.read("Menu.ini"), menu);
+}
+
+}  // namespace
+}  // namespace zum
