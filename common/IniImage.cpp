@@ -184,9 +184,11 @@ IniImage IniImage::parse(std::string_view bytes) {
 
 IniImage IniImage::parseOwned(std::string bytes) {
     IniImage image;
+    StoredText stored = decodeStoredText(std::move(bytes));
+    image.form_ = stored.form;
     // Offsets are 32-bit: a larger file is read up to its first 4 GiB.
-    if (bytes.size() > 0xFFFFFFFFu) bytes.resize(0xFFFFFFFFu);
-    image.chunks_.push_back(std::move(bytes));
+    if (stored.text.size() > 0xFFFFFFFFu) stored.text.resize(0xFFFFFFFFu);
+    image.chunks_.push_back(std::move(stored.text));
     const std::string_view all(image.chunks_.front());
     std::size_t newlines = 0;
     for (const char c : all) newlines += (c == '\n');
@@ -315,7 +317,7 @@ std::string IniImage::serialize() const {
         }
         out += "\r\n";
     }
-    return out;
+    return encodeStoredText(std::move(out), form_);
 }
 
 void IniImage::save(const std::filesystem::path& fileName) const {

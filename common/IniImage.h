@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CaseInsensitive.h"
+#include "TextEncoding.h"
 
 namespace zum {
 
@@ -45,7 +46,11 @@ class IniImage {
     bool hasSection(std::string_view section) const;
     std::vector<std::string> sectionNames() const;
 
-    // The whole file as it is saved: "[name]", the section's lines, one empty line; CRLF.
+    // How the file was stored (byte-order mark, UTF-16); a save writes it back so.
+    TextForm textForm() const { return form_; }
+
+    // The whole file as it is saved: "[name]", the section's lines, one empty line; CRLF;
+    // in the form the file was loaded in.
     std::string serialize() const;
     // Writes a temporary file beside the target and renames it over the old one.
     // Raises "Cannot create file %s" when the file cannot be written.
@@ -113,6 +118,7 @@ class IniImage {
     CaseInsensitiveMap<std::uint32_t> sectionIndex_;
     std::vector<KeySlot> keySlots_;
     std::size_t keySlotsUsed_ = 0;
+    TextForm form_ = TextForm::Plain;
 };
 
 }  // namespace zum
