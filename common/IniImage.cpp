@@ -7,6 +7,7 @@
 #include "AtomicFile.h"
 #include "Error.h"
 #include "FileNames.h"
+#include "IniWriteRules.h"
 #include "TextLines.h"
 
 namespace zum {
@@ -263,6 +264,7 @@ std::uint32_t IniImage::sectionForWrite(std::string_view name) {
 }
 
 void IniImage::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    checkIniWrite(section, key, value);
     const std::uint32_t s = sectionForWrite(section);
     const auto chunk = static_cast<std::uint32_t>(chunks_.size());
     chunks_.push_back(std::string(key) + "=" + std::string(value));

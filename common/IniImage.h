@@ -39,6 +39,8 @@ class IniImage {
     // The value of a key without a copy; empty when absent. Valid until the next write.
     std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
 
+    // A name or value that cannot be stored on one line that reads back raises zum::Error
+    // and changes nothing (IniWriteRules.h).
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
     void writeBool(std::string_view section, std::string_view key, bool value);

@@ -7,6 +7,7 @@
 #include "Error.h"
 #include "FileNames.h"
 #include "IniImage.h"
+#include "IniWriteRules.h"
 #include "TextEncoding.h"
 #include "TextLines.h"
 
@@ -56,6 +57,7 @@ bool ProfileFile::readBool(std::string_view section, std::string_view key,
 
 void ProfileFile::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
+    checkIniWrite(section, key, value);
     const auto path = resolveFileName(fileName_);
     std::string bytes;
     readWholeFile(path, bytes);
