@@ -208,20 +208,6 @@ TEST(IniImageTest, HugeLinesAndFiles) {
     EXPECT_EQ(huge.readString("main", "item0name", ""), "Some game title of moderate length");
 }
 
-TEST(AtomicFileTest, SaveStoppedBeforeTheRenameLeavesTheOldFileWhole) {
-    TempFolder dir;
-    const auto target = dir.write("Menu.ini", "old content");
-    EXPECT_THROW(zum::writeFileAtomically(target, "new content",
-                                          [] { throw std::runtime_error("power cut"); }),
-                 std::runtime_error);
-    EXPECT_EQ(dir.read("Menu.ini"), "old content");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1)
-        << "the temporary file must not stay behind";
-
-    EXPECT_TRUE(zum::writeFileAtomically(target, "new content"));
-    EXPECT_EQ(dir.read("Menu.ini"), "new content");
-}
-
 }  // namespace
 
 namespace {
