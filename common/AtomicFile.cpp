@@ -46,8 +46,8 @@ std::optional<fs::path> endOfLinks(fs::path file) {
 }
 
 bool namesThisFile(const fs::path& name, int fd) {
-    struct stat byName {
-    }, byFd{};
+    struct stat byName;
+    struct stat byFd;
     return ::lstat(name.c_str(), &byName) == 0 && ::fstat(fd, &byFd) == 0 &&
            byName.st_dev == byFd.st_dev && byName.st_ino == byFd.st_ino;
 }
@@ -118,7 +118,7 @@ bool writeFileAtomically(const fs::path& target, std::string_view bytes,
     if (!file) return false;
 
     std::optional<mode_t> keptMode;
-    struct stat old {};
+    struct stat old;
     if (::stat(file->c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) return false;
         // A file made read-only is refused as it would be on Windows, even to root.
