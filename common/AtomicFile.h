@@ -1,17 +1,25 @@
 #pragma once
-// Whole-file writes that never leave a half-written file: the bytes go to a temporary
-// file in the same folder, which is then renamed over the target.
+// Whole-file writes that never leave a half-written file, even when the power goes: the bytes
+// go to a temporary file in the same folder, are flushed to disk, and the temporary file is
+// renamed over the target; then the folder is flushed, so that the rename lasts.
 #include <filesystem>
 #include <functional>
 #include <string_view>
 
 namespace zum {
 
-// Returns false when the temporary file cannot be written or renamed; the old file is
-// then untouched and no temporary file is left. `beforeRename` lets tests stop the save
-// at its most delicate point.
+// Returns false when the file may not or cannot be written; the old file is then untouched
+// and no temporary file is left. Refused: a file made read-only (no write permission bit,
+// which holds even for root) or that this user may not write, a folder, a loop of links.
+// A link is written through to the file at the end of its chain, and stays a link. The
+// replaced file keeps its permission bits; a new file gets the usual ones (umask).
+// `beforeRename` lets tests stop the save at its most delicate point.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          const std::function<void()>& beforeRename = {});
+
+// The temporary file a save of `file` (a file, not a link) goes through. A save that was
+// killed before its rename leaves it behind; the next save of the file removes it.
+std::filesystem::path temporaryFileFor(const std::filesystem::path& file);
 
 // Reads a whole regular file; false for a missing file, a folder or an unreadable file.
 bool readWholeFile(const std::filesystem::path& file, std::string& bytes);

@@ -7,6 +7,7 @@
 #include "AtomicFile.h"
 #include "Error.h"
 #include "FileNames.h"
+#include "IniWriteRules.h"
 #include "TextLines.h"
 
 namespace zum {
@@ -184,9 +185,11 @@ IniImage IniImage::parse(std::string_view bytes) {
 
 IniImage IniImage::parseOwned(std::string bytes) {
     IniImage image;
+    StoredText stored = decodeStoredText(std::move(bytes));
+    image.form_ = stored.form;
     // Offsets are 32-bit: a larger file is read up to its first 4 GiB.
-    if (bytes.size() > 0xFFFFFFFFu) bytes.resize(0xFFFFFFFFu);
-    image.chunks_.push_back(std::move(bytes));
+    if (stored.text.size() > 0xFFFFFFFFu) stored.text.resize(0xFFFFFFFFu);
+    image.chunks_.push_back(std::move(stored.text));
     const std::string_view all(image.chunks_.front());
     std::size_t newlines = 0;
     for (const char c : all) newlines += (c == '\n');
@@ -261,6 +264,7 @@ std::uint32_t IniImage::sectionForWrite(std::string_view name) {
 }
 
 void IniImage::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    checkIniWrite(section, key, value);
     const std::uint32_t s = sectionForWrite(section);
     const auto chunk = static_cast<std::uint32_t>(chunks_.size());
     chunks_.push_back(std::string(key) + "=" + std::string(value));
@@ -315,7 +319,7 @@ std::string IniImage::serialize() const {
         }
         out += "\r\n";
     }
-    return out;
+    return encodeStoredText(std::move(out), form_);
 }
 
 void IniImage::save(const std::filesystem::path& fileName) const {

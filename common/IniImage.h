@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CaseInsensitive.h"
+#include "TextEncoding.h"
 
 namespace zum {
 
@@ -38,6 +39,8 @@ class IniImage {
     // The value of a key without a copy; empty when absent. Valid until the next write.
     std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
 
+    // A name or value that cannot be stored on one line that reads back raises zum::Error
+    // and changes nothing (IniWriteRules.h).
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, std::int32_t value);
     void writeBool(std::string_view section, std::string_view key, bool value);
@@ -45,7 +48,11 @@ class IniImage {
     bool hasSection(std::string_view section) const;
     std::vector<std::string> sectionNames() const;
 
-    // The whole file as it is saved: "[name]", the section's lines, one empty line; CRLF.
+    // How the file was stored (byte-order mark, UTF-16); a save writes it back so.
+    TextForm textForm() const { return form_; }
+
+    // The whole file as it is saved: "[name]", the section's lines, one empty line; CRLF;
+    // in the form the file was loaded in.
     std::string serialize() const;
     // Writes a temporary file beside the target and renames it over the old one.
     // Raises "Cannot create file %s" when the file cannot be written.
@@ -113,6 +120,7 @@ class IniImage {
     CaseInsensitiveMap<std::uint32_t> sectionIndex_;
     std::vector<KeySlot> keySlots_;
     std::size_t keySlotsUsed_ = 0;
+    TextForm form_ = TextForm::Plain;
 };
 
 }  // namespace zum

@@ -7,6 +7,8 @@
 #include "Error.h"
 #include "FileNames.h"
 #include "IniImage.h"
+#include "IniWriteRules.h"
+#include "TextEncoding.h"
 #include "TextLines.h"
 
 namespace zum {
@@ -55,10 +57,12 @@ bool ProfileFile::readBool(std::string_view section, std::string_view key,
 
 void ProfileFile::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
+    checkIniWrite(section, key, value);
     const auto path = resolveFileName(fileName_);
     std::string bytes;
     readWholeFile(path, bytes);
-    std::vector<std::string> lines = splitLines(bytes);
+    const StoredText stored = decodeStoredText(std::move(bytes));
+    std::vector<std::string> lines = splitLines(stored.text);
     const std::string keyLine = std::string(key) + "=" + std::string(value);
 
     // The last section of that name is the one the readers see, and so is its last key line.
@@ -91,7 +95,7 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
         out += line;
         out += "\r\n";
     }
-    if (!writeFileAtomically(path, out)) {
+    if (!writeFileAtomically(path, encodeStoredText(std::move(out), stored.form))) {
         throw Error(formatMessage("Unable to write to %s", fileName_));
     }
 }

@@ -36,9 +36,11 @@ void JoystickPoll::Timer1Timer() {
     }
 
     // The combination is an exact match of the state, without regard to presses between
-    // two ticks.
-    if (mapping_.QuitSequenceEnabled)
-        emitter(s.buttons == mapping_.quitButtonMask(), false, flags_.quit, mapping_.QuitKey);
+    // two ticks. An empty one never fires: it would match whenever nothing is held, at
+    // start and on every unplug.
+    const std::uint32_t quitMask = mapping_.quitButtonMask();
+    if (mapping_.QuitSequenceEnabled && quitMask != 0)
+        emitter(s.buttons == quitMask, false, flags_.quit, mapping_.QuitKey);
 }
 
 }  // namespace zum

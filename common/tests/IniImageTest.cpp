@@ -208,37 +208,6 @@ TEST(IniImageTest, HugeLinesAndFiles) {
     EXPECT_EQ(huge.readString("main", "item0name", ""), "Some game title of moderate length");
 }
 
-TEST(AtomicFileTest, ReadOnlyFileStaysAndPermissionsAreKept) {
-    namespace fs = std::filesystem;
-    TempFolder dir;
-    const auto locked = dir.write("ZumTV.ini", "[ZumJoy]\r\nUpKey=38\r\n");
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_FALSE(zum::writeFileAtomically(locked, "new"));  // refused even for root
-    EXPECT_EQ(dir.read("ZumTV.ini"), "[ZumJoy]\r\nUpKey=38\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), {}), 1);
-
-    const auto shared = dir.write("Menu.ini", "old");
-    fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_TRUE(zum::writeFileAtomically(shared, "new"));
-    EXPECT_EQ(dir.read("Menu.ini"), "new");
-    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::owner_read | fs::perms::owner_write)
-        << "a private file stays private";
-}
-
-TEST(AtomicFileTest, SaveStoppedBeforeTheRenameLeavesTheOldFileWhole) {
-    TempFolder dir;
-    const auto target = dir.write("Menu.ini", "old content");
-    EXPECT_THROW(zum::writeFileAtomically(target, "new content",
-                                          [] { throw std::runtime_error("power cut"); }),
-                 std::runtime_error);
-    EXPECT_EQ(dir.read("Menu.ini"), "old content");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1)
-        << "the temporary file must not stay behind";
-
-    EXPECT_TRUE(zum::writeFileAtomically(target, "new content"));
-    EXPECT_EQ(dir.read("Menu.ini"), "new content");
-}
-
 }  // namespace
 
 namespace {

@@ -27,3 +27,46 @@ TEST(TextEncodingTest, Utf8StaysAndOtherBytesReadAsWindows1252) {
 }
 
 }  // namespace
+
+namespace {
+
+using zum::TextForm;
+
+// What the readers get of each stored form, and that a save gives the same bytes back.
+TEST(TextEncodingTest, StoredFormsDecodeToTheirTextAndEncodeBack) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string text;
+        TextForm form;
+        bool sameBytesBack;
+    } cases[] = {
+        {"no mark: bytes as they stand", "[S]\r\nk=\xE9", "[S]\r\nk=\xE9", TextForm::Plain, true},
+        {"UTF-8 mark", "\xEF\xBB\xBF[S]", "[S]", TextForm::Utf8WithMark, true},
+        {"only the first mark goes", "\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx",
+         TextForm::Utf8WithMark, true},
+        {"UTF-16 LE", std::string("\xFF\xFE[\0\xE9\0", 6), "[\xC3\xA9", TextForm::Utf16LE, true},
+        {"UTF-16 BE", std::string("\xFE\xFF\0[\x20\xAC", 6), "[\xE2\x82\xAC", TextForm::Utf16BE,
+         true},
+        {"a surrogate pair is one character", "\xFF\xFE\x3C\xD8\xAE\xDF", "\xF0\x9F\x8E\xAE",
+         TextForm::Utf16LE, true},
+        {"a lone surrogate survives", std::string("\xFF\xFE\x3C\xD8x\0", 6), "\xED\xA0\xBCx",
+         TextForm::Utf16LE, true},
+        {"NUL is a character like any other", std::string("\xFF\xFE\0\0", 4), std::string(1, '\0'),
+         TextForm::Utf16LE, true},
+        {"half a character at the end", std::string("\xFF\xFEx\0y", 5), "x\xEF\xBF\xBD",
+         TextForm::Utf16LE, false},
+        {"only a mark", "\xFE\xFF", "", TextForm::Utf16BE, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const zum::StoredText stored = zum::decodeStoredText(c.bytes);
+        EXPECT_EQ(stored.text, c.text);
+        EXPECT_EQ(stored.form, c.form);
+        if (c.sameBytesBack) {
+            EXPECT_EQ(zum::encodeStoredText(stored.text, stored.form), c.bytes);
+        }
+    }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "IniImage.h"
+#include "TextEncoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -15,14 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = first.serialize();
     const zum::IniImage second = zum::IniImage::parse(saved);
     if (second.serialize() != saved) std::abort();
+    if (second.textForm() != first.textForm()) std::abort();
 
-    // Every name the input could be asking about: section names and the text before "=".
+    // Every name the input could be asking about: section names and the text before "=",
+    // in the text the readers get.
+    const std::string text = zum::decodeStoredText(std::string(bytes)).text;
+    const std::string_view all(text);
     std::vector<std::string> keys;
     std::size_t pos = 0;
-    while (pos < bytes.size() && keys.size() < 64) {
-        std::size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = bytes.size();
-        const std::string_view line = bytes.substr(pos, end - pos);
+    while (pos < all.size() && keys.size() < 64) {
+        std::size_t end = all.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = all.size();
+        const std::string_view line = all.substr(pos, end - pos);
         if (const auto eq = line.find('='); eq != std::string_view::npos) {
             keys.emplace_back(zum::trimLine(line.substr(0, eq)));
         }

@@ -5,19 +5,17 @@
 #include <QApplication>
 #include <QSystemTrayIcon>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "Error.h"
-#include "InstanceLockName.h"
 #include "JoystickMapping.h"
 #include "JoystickPoll.h"
 #include "KeystrokeString.h"
 #include "Sendkeys.h"
-#include "posix_instance_lock.h"
 #include "qt_tray_window.h"
 #include "sdl_joystick.h"
 #include "x11_display.h"
+#include "x11_instance_guard.h"
 #include "xkb_keyboard_layout.h"
 #include "xtest_injector.h"
 
@@ -26,25 +24,20 @@ namespace zum {
 int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickStart) {
     std::optional<XTestInjector> injector;
     std::optional<XkbKeyboardLayout> layout;
+    std::optional<X11InstanceGuard> guard;  // two copies would send every key twice
     try {
         injector.emplace();
         layout.emplace();
+        guard.emplace(::getuid());
     } catch (const Error& e) {
         std::fprintf(stderr, "ZumJoy: %s\n", e.what());
         return 1;
     }
-
-    // Two copies would send every key twice.
-    const std::string display = X11Display::displayName();
-    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
-    InstanceLock lock(instanceLockPath(runtimeDir ? runtimeDir : "", ::getuid(), display));
-    if (lock.state() == InstanceLock::State::HeldByAnother) {
-        std::fprintf(stderr, "ZumJoy: already running on display %s\n", display.c_str());
+    if (guard->state() == X11InstanceGuard::State::HeldByAnother) {
+        std::fprintf(stderr, "ZumJoy: already running on display %s\n",
+                     X11Display::displayName().c_str());
         return 1;
     }
-    if (lock.state() == InstanceLock::State::Unavailable)
-        std::fprintf(stderr, "ZumJoy: %s; going on without the guard against a second copy\n",
-                     lock.error().c_str());
 
     const JoystickMapping mapping = loadJoystickMapping();
 

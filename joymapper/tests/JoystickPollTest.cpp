@@ -169,13 +169,14 @@ TEST(PollTick, QuitCombination) {
          {{buttons(bit(5)), {buttonKey(5)}}, {buttons(five6), {buttonKey(6)}}, {buttons(0), {}}},
          false,
          five6},
-        {"no buttons marked: the combination is no button held",
-         {{buttons(0), {kQuit}},
+        {"no buttons marked: an empty combination never fires, neither at start nor when the "
+         "last button is released",
+         {{buttons(0), {}},
           {buttons(0), {}},
           {buttons(bit(2)), {buttonKey(2)}},
           {buttons(bit(2) | bit(4)), {buttonKey(4)}},
           {buttons(bit(4)), {}},
-          {buttons(0), {kQuit}}},
+          {buttons(0), {}}},
          true,
          0},
         {"a press between two ticks does not form the combination",
@@ -193,13 +194,8 @@ TEST(PollTick, FailedReadCountsAsCentredAndReleased) {
           {failedRead(), {}},
           {reading(0, 65535, bit(1)), {kLeft, kDown, buttonKey(1)}},
           {reading(0, 65535, bit(1)), {}}}});
-    run(
-        {"gone counts as every button released: the no-button combination sends its quit key once, "
-         "then nothing repeats",
-         {{buttons(bit(3)), {buttonKey(3)}},
-          {failedRead(), {kQuit}},
-          {failedRead(), {}},
-          {failedRead(), {}}},
+    run({"an unplugged joystick with an empty combination sends no quit key",
+         {{buttons(bit(3)), {buttonKey(3)}}, {failedRead(), {}}, {failedRead(), {}}},
          true,
          0});
 }
