@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "FrontendState.h"
+#include "InputFile.h"
 #include "SuiteFiles.h"
 
 namespace zum {
@@ -23,10 +24,10 @@ class StartUpWindow {
 class ImageList {
   public:
     virtual ~ImageList() = default;
-    // Adds the picture `name` from a bitmap file whose headers checkBitmap accepted,
+    // Adds the picture `name` from an open bitmap file whose headers checkBitmap accepted,
     // magenta being its transparent colour. Raises zum::Error with the reason when the
     // file cannot be decoded.
-    virtual void add(const std::string& name, const std::filesystem::path& file) = 0;
+    virtual void add(const std::string& name, const InputFile& file) = 0;
 };
 
 inline constexpr std::string_view kLayoutFile = "resolution.txt";

@@ -1,5 +1,8 @@
 // Settings, menu file and the start-up sequence in a temporary cabinet folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "Clock.h"
 #include "Error.h"
@@ -86,14 +89,22 @@ class RecordingWindow : public StartUpWindow {
 
 class RecordingImages : public ImageList {
   public:
-    void add(const std::string& name, const fs::path& file) override {
-        if (fs::file_size(file) > 1000) throw Error("decoder says no");
+    void add(const std::string& name, const InputFile& file) override {
+        if (file.size() > 1000) throw Error("decoder says no");
         names.push_back(name);
         folders.push_back(fs::current_path());
+        if (afterAdd) afterAdd(name);
     }
     std::vector<std::string> names;
     std::vector<fs::path> folders;
+    std::function<void(const std::string&)> afterAdd;
 };
+
+// A FIFO that no writer ever opens: a blocking open of it waits for ever.
+void makeFifo(const fs::path& file) {
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+}
 
 std::string smallBitmap() {
     // 1 x 1, 24 bits: headers and one padded row.
@@ -238,6 +249,52 @@ TEST_F(StartUpTest, ManyBadPicturesMakeOneShortMessage) {
     const std::string message = start().message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 10);
     EXPECT_NE(message.find("(15 more pictures could not be loaded)"), std::string::npos);
+}
+
+// No file the front end reads may block start-up in its open: a FIFO under one of its names
+// is passed over like a file that cannot be read.
+TEST_F(StartUpTest, FifosUnderItsFileNamesNeverBlockStartUp) {
+    const struct {
+        const char* fifo;
+        const char* message;
+        int mainItems;
+        std::vector<std::string> pictures;
+    } cases[] = {
+        {"ZumTV.ini",
+         "Cannot open the theme's layout file Themes/resolution.txt: file not found",
+         2,
+         {}},
+        {"Menu.ini", "", 0, {"Games.BMP", "background.bmp"}},
+        {"Themes/Dark/resolution.txt",
+         "Cannot open the theme's layout file Themes/Dark/resolution.txt: it is not a regular "
+         "file",
+         2,
+         {}},
+        {"Themes/Dark/Games.BMP", "", 2, {"background.bmp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fifo);
+        cabinet("Dark", "Themes/Dark");
+        makeFifo(dir.path / c.fifo);
+        state = FrontendState{};
+        images = RecordingImages{};
+        EXPECT_EQ(start().message, c.message);
+        EXPECT_EQ(state.menuFile.numItems("Main"), c.mainItems);
+        EXPECT_EQ(images.names, c.pictures);
+        EXPECT_EQ(fs::current_path(), dir.path);
+        fs::remove(dir.path / c.fifo);
+    }
+}
+
+// A picture that turns into a FIFO after the folder was listed is not waited for either.
+TEST_F(StartUpTest, PictureSwappedForAFifoAfterTheListing) {
+    cabinet("Dark", "Themes/Dark");
+    images.afterAdd = [this](const std::string& name) {
+        if (name == "Games.BMP") makeFifo(dir.path / "Themes/Dark/background.bmp");
+    };
+    EXPECT_EQ(start().message,
+              "Cannot load the picture Themes/Dark/background.bmp: it is not a regular file");
+    EXPECT_EQ(images.names, std::vector<std::string>{"Games.BMP"});
 }
 
 }  // namespace
