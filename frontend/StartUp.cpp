@@ -119,6 +119,7 @@ std::string LoadMenuImages(ImageList& images) {
     std::sort(names.begin(), names.end());
 
     std::vector<std::string> failures;
+    std::int64_t pixelsLeft = kMaxThemePixels;
     for (const std::string& name : names) {
         std::string reason;
         const InputFile file(name);
@@ -127,12 +128,22 @@ std::string LoadMenuImages(ImageList& images) {
             reason = describe(file.failure());
         } else if (!file.read(head, kBitmapHeadBytes)) {
             reason = describe(InputFile::Failure::Unreadable);
-        } else if (checkBitmap(head, file.size(), reason)) {
-            try {
-                images.add(name, file);
-                continue;
-            } catch (const Error& e) {
-                reason = e.what();
+        } else if (const auto header = checkBitmap(head, file.size(), reason)) {
+            const std::int64_t pixels = header->width * header->height;
+            if (pixels > pixelsLeft) {
+                reason = "it declares " + std::to_string(header->width) + " x " +
+                         std::to_string(header->height) +
+                         " pixels; the theme's pictures may have at most " +
+                         std::to_string(kMaxThemePixels) + " in all, and " +
+                         std::to_string(pixelsLeft) + " are left";
+            } else {
+                try {
+                    images.add(name, file);
+                    pixelsLeft -= pixels;
+                    continue;
+                } catch (const Error& e) {
+                    reason = e.what();
+                }
             }
         }
         failures.push_back("Cannot load the picture " + fileLabel(folder, name) + ": " + reason);
