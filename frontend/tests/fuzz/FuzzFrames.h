@@ -55,9 +55,10 @@ inline void paint(FrontendState& state, const PictureCatalog& pictures) {
         std::abort();
 }
 
-// From `menu`, walks the grid with the six keys (select opens menus, cancel goes back),
-// painting a frame at every step. The grid cursor must never leave the current menu's
-// items.
+// From `menu`, walks the grid with the six keys (select opens menus, cancel goes back).
+// The grid cursor must never leave the current menu's items. A frame is painted at the
+// start, in the menu select opened and at the end: a frame may look at 20000 items, and a
+// frame at every key would make an input too slow to fuzz.
 inline void walkAndPaint(FrontendState& state, const std::string& menu,
                          const PictureCatalog& pictures) {
     state.currentMenu = menu;
@@ -77,8 +78,9 @@ inline void walkAndPaint(FrontendState& state, const std::string& menu,
         const std::int32_t items = state.menuFile.numItems(state.currentMenu);
         if (state.gridCursor < 0 || (state.gridCursor > 0 && state.gridCursor >= items))
             std::abort();
-        paint(state, pictures);
+        if (key == k.select) paint(state, pictures);
     }
+    paint(state, pictures);
 }
 
 }  // namespace zum::fuzz
