@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "InputFile.h"
+
 namespace zum {
 
 namespace fs = std::filesystem;
@@ -150,18 +152,8 @@ bool writeFileAtomically(const fs::path& target, std::string_view bytes,
 }
 
 bool readWholeFile(const fs::path& file, std::string& bytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return !in.bad();
+    const InputFile in(file);
+    return in.isOpen() && in.read(bytes, in.size());
 }
 
 }  // namespace zum

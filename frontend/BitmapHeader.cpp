@@ -81,9 +81,24 @@ std::optional<BitmapHeader> checkBitmap(std::string_view bytes, std::uint64_t fi
         reason = "the file is truncated";
         return std::nullopt;
     }
-    if (!rle) {
+    const std::uint64_t dataBytes = fileSize - pixelOffset;
+    const std::int64_t pixels = h.width * h.height;
+    if (rle) {
+        // The most a run-length picture's bytes can paint: a run (count, colour) paints at
+        // most 255 pixels with 2 bytes, in RLE4 as in RLE8, where the count counts pixels;
+        // absolute runs paint fewer per byte, and end of line, delta and end of picture
+        // paint none (the decoder leaves those pixels blank). A header that declares more
+        // asks for memory that no data fills.
+        const std::uint64_t runsNeeded = static_cast<std::uint64_t>((pixels + 254) / 255);
+        if (runsNeeded > dataBytes / 2) {
+            reason = "it declares " + std::to_string(h.width) + " x " + std::to_string(h.height) +
+                     " pixels, more than its " + std::to_string(dataBytes) +
+                     " bytes of run-length data can paint";
+            return std::nullopt;
+        }
+    } else {
         const std::int64_t rowBytes = ((h.width * bpp + 31) / 32) * 4;
-        if (static_cast<std::int64_t>(fileSize - pixelOffset) < rowBytes * h.height) {
+        if (dataBytes < static_cast<std::uint64_t>(rowBytes * h.height)) {
             reason = "the file is truncated";
             return std::nullopt;
         }

@@ -26,8 +26,10 @@ struct BitmapHeader {
 inline constexpr std::size_t kBitmapHeadBytes = 14 + 124;
 
 // Checks the file and info headers at the start of a bitmap file (`head`, the first
-// kBitmapHeadBytes or all of a shorter file) against the file's size. On a fault, the
-// reason in words (for a message that names the file) and no header.
+// kBitmapHeadBytes or all of a shorter file) against the file's size: the rows of an
+// uncompressed picture must be in the file, and a run-length picture may declare no more
+// pixels than its data can paint. On a fault, the reason in words (for a message that
+// names the file) and no header.
 std::optional<BitmapHeader> checkBitmap(std::string_view head, std::uint64_t fileSize,
                                         std::string& reason);
 // The same for a whole file in memory.

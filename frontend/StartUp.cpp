@@ -1,7 +1,6 @@
 #include "StartUp.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "FileNames.h"
 #include "FrontendSettings.h"
 #include "IniImage.h"
+#include "InputFile.h"
 
 namespace zum {
 
@@ -54,15 +54,20 @@ bool enterFolder(std::string_view storedName) {
 }
 
 // The layout file is ten short lines; more than this is not a layout file.
-constexpr std::streamsize kLayoutReadLimit = 1 << 20;
+constexpr std::uint64_t kLayoutReadLimit = 1 << 20;
 
-std::optional<std::string> readLayoutText() {
-    std::ifstream in(resolveFileName(kLayoutFile), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(static_cast<std::size_t>(kLayoutReadLimit), '\0');
-    in.read(text.data(), kLayoutReadLimit);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+// The layout file's text; nothing, and why, when it cannot be read.
+std::optional<std::string> readLayoutText(std::string& why) {
+    const InputFile in(resolveFileName(kLayoutFile));
+    std::string text;
+    if (!in.isOpen()) {
+        why = describe(in.failure());
+    } else if (!in.read(text, kLayoutReadLimit)) {
+        why = describe(InputFile::Failure::Unreadable);
+    } else {
+        return text;
+    }
+    return std::nullopt;
 }
 
 bool isBitmapName(const std::string& name) {
@@ -114,22 +119,31 @@ std::string LoadMenuImages(ImageList& images) {
     std::sort(names.begin(), names.end());
 
     std::vector<std::string> failures;
+    std::int64_t pixelsLeft = kMaxThemePixels;
     for (const std::string& name : names) {
         std::string reason;
-        std::error_code sizeError;
-        const std::uintmax_t size = fs::file_size(name, sizeError);
-        std::string head(kBitmapHeadBytes, '\0');
-        std::ifstream in(name, std::ios::binary);
-        in.read(head.data(), static_cast<std::streamsize>(head.size()));
-        head.resize(static_cast<std::size_t>(in.gcount()));
-        if (sizeError || !in.is_open() || in.bad()) {
-            reason = "the file cannot be read";
-        } else if (checkBitmap(head, size, reason)) {
-            try {
-                images.add(name, fs::absolute(name));
-                continue;
-            } catch (const Error& e) {
-                reason = e.what();
+        const InputFile file(name);
+        std::string head;
+        if (!file.isOpen()) {
+            reason = describe(file.failure());
+        } else if (!file.read(head, kBitmapHeadBytes)) {
+            reason = describe(InputFile::Failure::Unreadable);
+        } else if (const auto header = checkBitmap(head, file.size(), reason)) {
+            const std::int64_t pixels = header->width * header->height;
+            if (pixels > pixelsLeft) {
+                reason = "it declares " + std::to_string(header->width) + " x " +
+                         std::to_string(header->height) +
+                         " pixels; the theme's pictures may have at most " +
+                         std::to_string(kMaxThemePixels) + " in all, and " +
+                         std::to_string(pixelsLeft) + " are left";
+            } else {
+                try {
+                    images.add(name, file);
+                    pixelsLeft -= pixels;
+                    continue;
+                } catch (const Error& e) {
+                    reason = e.what();
+                }
             }
         }
         failures.push_back("Cannot load the picture " + fileLabel(folder, name) + ": " + reason);
@@ -160,10 +174,9 @@ StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageLi
             throw Error("Cannot open the theme's layout file " + layoutLabel + ": the folder " +
                         nativeSeparators(folder) + " does not exist");
         }
-        const auto text = readLayoutText();
-        if (!text) {
-            throw Error("Cannot open the theme's layout file " + layoutLabel + ": file not found");
-        }
+        std::string why;
+        const auto text = readLayoutText(why);
+        if (!text) throw Error("Cannot open the theme's layout file " + layoutLabel + ": " + why);
         try {
             colorIdentifier = readLayoutFile(*text, layoutLabel, state.layout);
         } catch (const Error&) {

@@ -1,11 +1,13 @@
 #pragma once
 // Start-up of the front end: the state's start values, the menu file, the settings, the
 // theme's layout file and pictures.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "FrontendState.h"
+#include "InputFile.h"
 #include "SuiteFiles.h"
 
 namespace zum {
@@ -23,10 +25,10 @@ class StartUpWindow {
 class ImageList {
   public:
     virtual ~ImageList() = default;
-    // Adds the picture `name` from a bitmap file whose headers checkBitmap accepted,
+    // Adds the picture `name` from an open bitmap file whose headers checkBitmap accepted,
     // magenta being its transparent colour. Raises zum::Error with the reason when the
     // file cannot be decoded.
-    virtual void add(const std::string& name, const std::filesystem::path& file) = 0;
+    virtual void add(const std::string& name, const InputFile& file) = 0;
 };
 
 inline constexpr std::string_view kLayoutFile = "resolution.txt";
@@ -47,9 +49,16 @@ struct StartUpOutcome {
 // from, hides the pointer and shows the menu "Main".
 StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageList& images);
 
+// What the theme's pictures may have in all. As textures of 4 bytes a pixel that is 256 MiB
+// (as much again where a GPU renderer keeps the decoded pictures to restore them): a 4K
+// theme, a 3840 x 2160 background (8.3 M pixels) with two hundred 256 x 256 icons (13.1 M),
+// takes a third of it; an 8K background (33.2 M) leaves room for five hundred such icons.
+inline constexpr std::int64_t kMaxThemePixels = std::int64_t(1) << 26;
+
 // Fills the image list with every "*.bmp" of the theme folder named in the settings file,
-// under its file name, and returns to the working directory it came from. A picture that
-// cannot be loaded is left out and named in the returned message (empty when all loaded).
+// under its file name, in the order of the names, and returns to the working directory it
+// came from. A picture that cannot be loaded, or that would take the pictures past
+// kMaxThemePixels, is left out and named in the returned message (empty when all loaded).
 // Raises zum::Error when the theme folder cannot be entered.
 std::string LoadMenuImages(ImageList& images);
 

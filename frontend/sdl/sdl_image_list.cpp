@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Error.h"
+#include "sdl_input_file.h"
 
 namespace zum {
 
@@ -88,8 +89,9 @@ void SdlImageList::addSurface(const std::string& name, SDL_Surface* loaded) {
     pictures_.push_back(std::move(picture));
 }
 
-void SdlImageList::add(const std::string& name, const std::filesystem::path& file) {
-    SDL_Surface* loaded = SDL_LoadBMP(file.string().c_str());
+void SdlImageList::add(const std::string& name, const InputFile& file) {
+    SDL_RWops* rw = rwFromInputFile(file);
+    SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
     if (loaded == nullptr) throw Error(SDL_GetError());
     addSurface(name, loaded);
 }

@@ -23,7 +23,7 @@ class SdlImageList : public ImageList, public PictureCatalog {
     SdlImageList(const SdlImageList&) = delete;
     SdlImageList& operator=(const SdlImageList&) = delete;
 
-    void add(const std::string& name, const std::filesystem::path& file) override;
+    void add(const std::string& name, const InputFile& file) override;
     // The same from a bitmap file's bytes.
     void addFromMemory(const std::string& name, std::string_view bytes);
 

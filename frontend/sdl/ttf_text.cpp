@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fontconfig_match.h"
+#include "sdl_input_file.h"
 
 namespace zum {
 
@@ -22,7 +23,14 @@ TtfText::TtfText(SDL_Renderer* renderer, const std::string& family, int points)
         error_ = "No font was found for the face name '" + family + "'";
         return;
     }
-    font_ = TTF_OpenFontDPI(fontFile_.c_str(), points, 96, 96);
+    fontInput_ = InputFile(fontFile_);
+    if (!fontInput_.isOpen()) {
+        error_ = "Cannot open the font " + fontFile_ + ": " +
+                 std::string(describe(fontInput_.failure()));
+        return;
+    }
+    SDL_RWops* rw = rwFromInputFile(fontInput_);
+    font_ = rw ? TTF_OpenFontDPIRW(rw, 1, points, 96, 96) : nullptr;
     if (font_ == nullptr) {
         error_ = "Cannot open the font " + fontFile_ + ": " + TTF_GetError();
         return;

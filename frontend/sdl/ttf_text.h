@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "Canvas.h"
+#include "InputFile.h"
 
 namespace zum {
 
@@ -63,9 +64,10 @@ class TtfText : public TextMeasurer {
     };
 
     SDL_Renderer* renderer_;
+    std::string fontFile_;
+    InputFile fontInput_;  // read by the font for as long as it is open
     TTF_Font* font_ = nullptr;
     int lineHeight_ = 0;
-    std::string fontFile_;
     std::string error_;
     mutable std::unordered_map<std::string, TextSize> sizes_;
     std::unordered_map<std::string, Entry> textures_;

@@ -109,7 +109,7 @@ TEST_F(SdlLayerTest, UndecodableBitmapIsAnErrorAndLoadsNothing) {
     EXPECT_FALSE(images->find("bad.bmp").has_value());
 }
 
-// The theme folder through the real image list: files are read by SDL from disk; a file
+// The theme folder through the real image list: SDL decodes the files opened by start-up; a file
 // that is not a bitmap is named in the message and the others load.
 TEST_F(SdlLayerTest, LoadMenuImagesFromATheme) {
     open(64, 64);

@@ -1,5 +1,8 @@
 // Settings, menu file and the start-up sequence in a temporary cabinet folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "BitmapFile.h"
 #include "Clock.h"
@@ -87,14 +90,22 @@ class RecordingWindow : public StartUpWindow {
 
 class RecordingImages : public ImageList {
   public:
-    void add(const std::string& name, const fs::path& file) override {
-        if (fs::file_size(file) > 1000) throw Error("decoder says no");
+    void add(const std::string& name, const InputFile&) override {
+        if (name.starts_with("undecodable")) throw Error("decoder says no");
         names.push_back(name);
         folders.push_back(fs::current_path());
+        if (afterAdd) afterAdd(name);
     }
     std::vector<std::string> names;
     std::vector<fs::path> folders;
+    std::function<void(const std::string&)> afterAdd;
 };
+
+// A FIFO that no writer ever opens: a blocking open of it waits for ever.
+void makeFifo(const fs::path& file) {
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+}
 
 // 1 x 1, 24 bits: headers and one padded row.
 std::string smallBitmap() {
@@ -225,6 +236,86 @@ TEST_F(StartUpTest, ManyBadPicturesMakeOneShortMessage) {
     const std::string message = start().message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 10);
     EXPECT_NE(message.find("(15 more pictures could not be loaded)"), std::string::npos);
+}
+
+// The trial that took 2.6 GB: RLE8 pictures of 1,080 bytes declaring 16384 x 2048 pixels.
+// Their few bytes cannot paint that many pixels, so none reaches the decoder.
+TEST_F(StartUpTest, RunLengthPicturesCannotDeclareMoreThanTheirBytesPaint) {
+    cabinet("Dark", "Themes/Dark");
+    for (int i = 10; i < 30; ++i) {
+        dir.write("Themes/Dark/rle" + std::to_string(i) + ".bmp",
+                  test::bitmapFile(16384, 2048, 8, 1080 - 54, 1));
+    }
+    const std::string message = start().message;
+    EXPECT_EQ(images.names, (std::vector<std::string>{"Games.BMP", "background.bmp"}));
+    EXPECT_EQ(message.substr(0, message.find('\n')),
+              "Cannot load the picture Themes/Dark/rle10.bmp: it declares 16384 x 2048 pixels, "
+              "more than its 1026 bytes of run-length data can paint");
+    EXPECT_NE(message.find("(10 more pictures could not be loaded)"), std::string::npos);
+}
+
+// The pictures together stay within the budget, taken in the order of their names: one
+// that would go past it is refused and named; one the decoder refuses takes none of it.
+TEST_F(StartUpTest, PicturesTogetherStayWithinTheBudget) {
+    cabinet("Dark", "Themes/Dark");
+    fs::remove(dir.path / "Themes/Dark/Games.BMP");
+    fs::remove(dir.path / "Themes/Dark/background.bmp");
+    // 4096 x 4096 in RLE8 takes at least 2 bytes for every 255 pixels.
+    const std::string big = test::bitmapFile(4096, 4096, 8, 2 * (4096 * 4096 / 255 + 1), 1);
+    static_assert(4 * 4096 * 4096 == kMaxThemePixels);
+    for (const char* name : {"undecodable.bmp", "v.bmp", "w.bmp", "x.bmp", "y.bmp", "z.bmp"})
+        dir.write(std::string("Themes/Dark/") + name, big);
+    EXPECT_EQ(start().message,
+              "Cannot load the picture Themes/Dark/undecodable.bmp: decoder says no\n"
+              "Cannot load the picture Themes/Dark/z.bmp: it declares 4096 x 4096 pixels; the "
+              "theme's pictures may have at most 67108864 in all, and 0 are left");
+    EXPECT_EQ(images.names, (std::vector<std::string>{"v.bmp", "w.bmp", "x.bmp", "y.bmp"}));
+}
+
+// No file the front end reads may block start-up in its open: a FIFO under one of its names
+// is passed over like a file that cannot be read.
+TEST_F(StartUpTest, FifosUnderItsFileNamesNeverBlockStartUp) {
+    const struct {
+        const char* fifo;
+        const char* message;
+        int mainItems;
+        std::vector<std::string> pictures;
+    } cases[] = {
+        {"ZumTV.ini",
+         "Cannot open the theme's layout file Themes/resolution.txt: file not found",
+         2,
+         {}},
+        {"Menu.ini", "", 0, {"Games.BMP", "background.bmp"}},
+        {"Themes/Dark/resolution.txt",
+         "Cannot open the theme's layout file Themes/Dark/resolution.txt: it is not a regular "
+         "file",
+         2,
+         {}},
+        {"Themes/Dark/Games.BMP", "", 2, {"background.bmp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fifo);
+        cabinet("Dark", "Themes/Dark");
+        makeFifo(dir.path / c.fifo);
+        state = FrontendState{};
+        images = RecordingImages{};
+        EXPECT_EQ(start().message, c.message);
+        EXPECT_EQ(state.menuFile.numItems("Main"), c.mainItems);
+        EXPECT_EQ(images.names, c.pictures);
+        EXPECT_EQ(fs::current_path(), dir.path);
+        fs::remove(dir.path / c.fifo);
+    }
+}
+
+// A picture that turns into a FIFO after the folder was listed is not waited for either.
+TEST_F(StartUpTest, PictureSwappedForAFifoAfterTheListing) {
+    cabinet("Dark", "Themes/Dark");
+    images.afterAdd = [this](const std::string& name) {
+        if (name == "Games.BMP") makeFifo(dir.path / "Themes/Dark/background.bmp");
+    };
+    EXPECT_EQ(start().message,
+              "Cannot load the picture Themes/Dark/background.bmp: it is not a regular file");
+    EXPECT_EQ(images.names, std::vector<std::string>{"Games.BMP"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "BitmapHeader.h"
 #include "ColorIdentifiers.h"
 #include "Error.h"
+#include "FrontendTestSupport.h"
 #include "ThemeLayout.h"
 
 namespace zum {
@@ -101,30 +102,47 @@ TEST(ColorIdentifiers, NamesWithoutRegardToCase) {
     for (const auto& c : cases) EXPECT_EQ(colorFromIdentifier(c.name), c.color) << c.name;
 }
 
-using test::bitmapFile;
+// An RLE8 picture of the given run-length data.
+std::string rle8(std::int32_t width, std::int32_t height,
+                 std::initializer_list<unsigned char> data) {
+    std::string b = test::bitmapFile(width, height, 8, 0, 1);
+    for (unsigned char c : data) b += static_cast<char>(c);
+    return b;
+}
 
 TEST(BitmapHeader, RefusesWhatCannotBeLoadedSafely) {
     const struct {
         std::string bytes;
         const char* reason;  // nullptr: accepted
     } cases[] = {
-        {bitmapFile(4, 2, 24, 2 * 12), nullptr},
-        {bitmapFile(4, -2, 24, 2 * 12), nullptr},  // rows stored top down
-        {bitmapFile(3, 3, 8, 3 * 4), nullptr},
-        {bitmapFile(100, 100, 8, 10, 1), nullptr},  // RLE8: the data size is not known beforehand
+        {test::bitmapFile(4, 2, 24, 2 * 12), nullptr},
+        {test::bitmapFile(4, -2, 24, 2 * 12), nullptr},  // rows stored top down
+        {test::bitmapFile(3, 3, 8, 3 * 4), nullptr},
+        // Run-length pictures: every two bytes of data paint at most 255 pixels, in RLE8 and
+        // in RLE4 alike; a real picture takes at least that many bytes.
+        {test::bitmapFile(255, 4, 8, 8, 1), nullptr},
+        {test::bitmapFile(255, 4, 4, 8, 2), nullptr},
+        {rle8(510, 2, {255, 9, 255, 9, 0, 0, 255, 9, 255, 9, 0, 1}), nullptr},
+        {test::bitmapFile(255, 4, 8, 7, 1),
+         "it declares 255 x 4 pixels, more than its 7 bytes of run-length data can paint"},
+        {test::bitmapFile(256, 4, 4, 8, 2),
+         "it declares 256 x 4 pixels, more than its 8 bytes of run-length data can paint"},
+        {test::bitmapFile(16384, 2048, 8, 1080 - 54, 1),
+         "it declares 16384 x 2048 pixels, more than its 1026 bytes of run-length data can "
+         "paint"},
         {"", "the file is empty"},
         {"GIF89a", "it is not a Windows bitmap file"},
-        {bitmapFile(4, 2, 24, 2 * 12 - 1), "the file is truncated"},
-        {bitmapFile(4, 2, 24, 0).substr(0, 30), "the file is truncated"},
-        {bitmapFile(20000, 20000, 24, 16),
+        {test::bitmapFile(4, 2, 24, 2 * 12 - 1), "the file is truncated"},
+        {test::bitmapFile(4, 2, 24, 0).substr(0, 30), "the file is truncated"},
+        {test::bitmapFile(20000, 20000, 24, 16),
          "it declares 20000 x 20000 pixels; a theme picture may have at most 16384 on a side "
          "and 33554432 in all"},
-        {bitmapFile(16384, 4096, 32, 16),
+        {test::bitmapFile(16384, 4096, 32, 16),
          "it declares 16384 x 4096 pixels; a theme picture may have at most 16384 on a side "
          "and 33554432 in all"},
-        {bitmapFile(0, 5, 24, 16), "it declares no pixels"},
-        {bitmapFile(4, 2, 7, 64), "it declares 7 bits per pixel"},
-        {bitmapFile(4, 2, 24, 64, 4), "its compression is not supported"},
+        {test::bitmapFile(0, 5, 24, 16), "it declares no pixels"},
+        {test::bitmapFile(4, 2, 7, 64), "it declares 7 bits per pixel"},
+        {test::bitmapFile(4, 2, 24, 64, 4), "its compression is not supported"},
     };
     for (const auto& c : cases) {
         std::string reason;
