@@ -23,7 +23,13 @@ fs::path temporaryNameFor(const fs::path& target) {
 bool writeFileAtomically(const fs::path& target, std::string_view bytes,
                          const std::function<void()>& beforeRename) {
     std::error_code ec;
-    if (fs::is_directory(target, ec)) return false;
+    const fs::file_status old = fs::status(target, ec);
+    if (fs::is_directory(old)) return false;
+    // A file that nobody may write has been locked by its owner; the rename would not ask.
+    constexpr auto kWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const bool replacing = fs::is_regular_file(old);
+    if (replacing && (old.permissions() & kWrite) == fs::perms::none) return false;
     const fs::path tmp = temporaryNameFor(target);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
@@ -36,6 +42,8 @@ bool writeFileAtomically(const fs::path& target, std::string_view bytes,
             return false;
         }
     }
+    // The new file keeps the old one's permissions (a cabinet shared by a group stays so).
+    if (replacing) fs::permissions(tmp, old.permissions(), ec);
     try {
         if (beforeRename) beforeRename();
     } catch (...) {

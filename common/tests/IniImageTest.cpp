@@ -220,6 +220,26 @@ TEST(AtomicFileTest, SaveStoppedBeforeTheRenameLeavesTheOldFileWhole) {
     EXPECT_EQ(dir.read("Menu.ini"), "new content");
 }
 
+// By the permission bits, so that it holds for root too.
+TEST(AtomicFileTest, ReadOnlyFileIsLeftAloneAndPermissionsAreKept) {
+    namespace fs = std::filesystem;
+    TempFolder dir;
+    const auto locked = dir.write("locked.ini", "old content");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_FALSE(zum::writeFileAtomically(locked, "new content"));
+    fs::permissions(locked, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(dir.read("locked.ini"), "old content");
+
+    const auto shared = dir.write("shared.ini", "old content");
+    const auto groupWritable = fs::perms::owner_read | fs::perms::owner_write |
+                               fs::perms::group_read | fs::perms::group_write;
+    fs::permissions(shared, groupWritable);
+    EXPECT_TRUE(zum::writeFileAtomically(shared, "new content"));
+    EXPECT_EQ(dir.read("shared.ini"), "new content");
+    EXPECT_EQ(fs::status(shared).permissions(), groupWritable);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), {}), 2);
+}
+
 }  // namespace
 
 namespace {
