@@ -1,6 +1,7 @@
 #include "menu_editor_widgets.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include "MenuEditorItem.h"
@@ -22,6 +23,10 @@ QComboBox* editableBox(const char* objectName, QWidget* parent) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
+    // Sized by a length, not by its entries: a menu may hold 10,000 names to measure.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
+    if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
     return box;
 }
 
