@@ -9,8 +9,8 @@ namespace zum {
 
 // Returns false when the temporary file cannot be written or renamed, or when the target
 // is read-only (no write permission for anyone); the old file is then untouched and no
-// temporary file is left. A replaced file keeps its permissions. `beforeRename` lets tests stop the save
-// at its most delicate point.
+// temporary file is left. A replaced file keeps its permissions. `beforeRename` lets
+// tests stop the save at its most delicate point.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          const std::function<void()>& beforeRename = {});
 
