@@ -278,27 +278,24 @@ void MenuEditorWindow::ComboBox1Change() {
 void MenuEditorWindow::ComboBox2Change() {
     const ItemView v = editor_.view();
     nameEdit_->setText(shownText(v.name));
-    typeBox_->setCurrentIndex(v.typePosition ? static_cast<int>(*v.typePosition) : -1);
-    typeBox_->setEditText(shownText(v.typeCaption));
+    showType(v);
 
     linkBox_->setEnabled(v.linkOn);
     linkBox_->setEditText(shownText(v.link));
-    const std::pair<QLineEdit*, std::pair<bool, const std::string*>> texts[] = {
-        {folderEdit_, {v.pathOn, &v.path}},
-        {exeEdit_, {v.exeOn, &v.exe}},
-        {paramsEdit_, {v.paramsOn, &v.params}}};
-    for (const auto& [edit, state] : texts) {
-        edit->setEnabled(state.first);
-        edit->setText(shownText(*state.second));
-    }
-    const std::pair<QCheckBox*, std::pair<bool, bool>> flags[] = {
-        {orderBox_, {v.orderOn, v.paramsOrder}},
-        {pauseBox_, {v.waitOn, v.wait}},
-        {quoteBox_, {v.quoteOn, v.useQuote}}};
-    for (const auto& [box, state] : flags) {
-        box->setEnabled(state.first);
-        box->setChecked(state.second);
-    }
+    const auto showText = [](QLineEdit* edit, bool on, const std::string& text) {
+        edit->setEnabled(on);
+        edit->setText(shownText(text));
+    };
+    showText(folderEdit_, v.pathOn, v.path);
+    showText(exeEdit_, v.exeOn, v.exe);
+    showText(paramsEdit_, v.paramsOn, v.params);
+    const auto showFlag = [](QCheckBox* box, bool on, bool mark) {
+        box->setEnabled(on);
+        box->setChecked(mark);
+    };
+    showFlag(orderBox_, v.orderOn, v.paramsOrder);
+    showFlag(pauseBox_, v.waitOn, v.wait);
+    showFlag(quoteBox_, v.quoteOn, v.useQuote);
     setLabelActive(linkLabel_, v.linkOn);
     setLabelActive(folderLabel_, v.pathOn);
     setLabelActive(exeLabel_, v.exeOn);
@@ -314,10 +311,13 @@ void MenuEditorWindow::ComboBox3Change() {
         editor_.changeType(storedText(typeBox_->currentText()));
         ComboBox2Change();
     } else {
-        const ItemView v = editor_.view();
-        typeBox_->setCurrentIndex(v.typePosition ? static_cast<int>(*v.typePosition) : -1);
-        typeBox_->setEditText(shownText(v.typeCaption));
+        showType(editor_.view());  // back to the stored type; nothing is stored
     }
+}
+
+void MenuEditorWindow::showType(const ItemView& v) {
+    typeBox_->setCurrentIndex(v.typePosition ? static_cast<int>(*v.typePosition) : -1);
+    typeBox_->setEditText(shownText(v.typeCaption));
 }
 
 void MenuEditorWindow::Edit4Change() {

@@ -63,6 +63,7 @@ class MenuEditorWindow : public QMainWindow {
     QWidget* buildItemFrame();
     void connectControls();
     void fillMenuBoxes();
+    void showType(const ItemView& item);
     void showPreview(const std::string& icon);
     void setLabelActive(QLabel* label, bool active);
     void showError(const std::string& message);
