@@ -8,7 +8,7 @@ bash scripts/setup.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUM_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 for b in common_ini_bench frontend_frame_bench joymapper_poll_bench launch_folder_bench \
-         launch_start_bench config_monitor_bench; do
+         launch_start_bench config_monitor_bench menu_editor_bench; do
   echo "== $b"
   "$build/bench/$b"
 done

@@ -38,9 +38,11 @@ ZumConfWindows::ZumConfWindows(const std::filesystem::path& cabinetFolder,
                                ZumConfJoysticks& joysticks)
     : mainWindow(cabinetFolder, [&joysticks] { return joysticks.count(); }),
       keyAssignmentDialog(cabinetFolder),
+      menuEditor(cabinetFolder),
       joystickAssignmentDialog(cabinetFolder,
                                [&joysticks](std::int32_t id) { return joysticks.open(id); }) {
     mainWindow.setKeyAssignmentDialog(&keyAssignmentDialog);
+    mainWindow.setMenuEditor(&menuEditor);
     mainWindow.setJoystickAssignmentDialog(&joystickAssignmentDialog);
 }
 

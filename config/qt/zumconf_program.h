@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "JoystickMonitor.h"
+#include "menu_editor_window.h"
 #include "qt_configuration_window.h"
 #include "qt_joystick_assignment_dialog.h"
 #include "qt_key_assignment_dialog.h"
@@ -42,8 +43,7 @@ struct ZumConfWindows {
 
     ConfigurationWindow mainWindow;           // TForm1
     KeyAssignmentDialog keyAssignmentDialog;  // TForm2
-    // The menu layout editor (TForm3) with its new-menu and new-item dialogs (TForm4,
-    // TForm5) takes its place here and is handed to mainWindow.setMenuEditor().
+    MenuEditorWindow menuEditor;  // TForm3, with its new-menu and new-item dialogs (TForm4, TForm5)
     JoystickAssignmentDialog joystickAssignmentDialog;  // TForm6
 };
 

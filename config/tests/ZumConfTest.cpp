@@ -31,6 +31,7 @@ TEST(ZumConf, WindowsAtStartAndTheirShowButtons) {
     ZumConfWindows windows(t.path, joysticks);
     EXPECT_FALSE(windows.keyAssignmentDialog.isVisible());
     EXPECT_FALSE(windows.joystickAssignmentDialog.isVisible());
+    EXPECT_FALSE(windows.menuEditor.isVisible());
     windows.mainWindow.show();
 
     QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button2"), Qt::LeftButton);
@@ -43,6 +44,8 @@ TEST(ZumConf, WindowsAtStartAndTheirShowButtons) {
               QStringLiteral("Space"))
         << "captured, not applied, and still there";
 
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button1"), Qt::LeftButton);
+    EXPECT_TRUE(windows.menuEditor.isVisible()) << "Edit Menu Layout... opens the editor";
     QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button6"), Qt::LeftButton);
     EXPECT_TRUE(windows.joystickAssignmentDialog.isVisible());
     EXPECT_TRUE(windows.mainWindow.isVisible());

@@ -1,0 +1,208 @@
+#include "MenuEditor.h"
+
+#include "Error.h"
+#include "FileNames.h"
+#include "FrontendSettings.h"
+#include "MenuEditorSave.h"
+#include "SuiteFiles.h"
+
+namespace zum {
+
+namespace {
+std::string oneLine(std::string_view text) {
+    std::string line(text);
+    for (char& c : line) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return line;
+}
+}  // namespace
+
+MenuEditor::MenuEditor(IniImage workingCopy, std::string theme)
+    : workingCopy_(std::move(workingCopy)),
+      theme_(std::move(theme)),
+      menus_(workingCopy_.sectionNames()) {
+    if (!menus_.empty()) {
+        selectedMenu_ = 0;
+        editedMenu_ = menus_.front();
+    }
+    reloadItems();
+    selectedItem_.reset();
+    itemText_.clear();
+}
+
+MenuEditor MenuEditor::load(const std::filesystem::path& cabinetFolder) {
+    IniImage menuFile = IniImage::load(resolveFileName(kMenuFile, cabinetFolder));
+    const IniImage settings = IniImage::load(resolveFileName(kSettingsFile, cabinetFolder));
+    return MenuEditor(std::move(menuFile), readFrontendSettings(settings).theme);
+}
+
+std::int64_t MenuEditor::itemNumber() const {
+    return selectedItem_ ? static_cast<std::int64_t>(*selectedItem_) + 1 : 0;
+}
+
+void MenuEditor::reloadItems() {
+    const std::int32_t count = itemCount(workingCopy_, editedMenu_);
+    items_.clear();
+    items_.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t n = 1; n <= count; ++n) {
+        items_.push_back(workingCopy_.readString(editedMenu_, itemKey(n, ItemField::Name), ""));
+    }
+    selectFirstItem();
+}
+
+void MenuEditor::pickMenu(std::size_t position) {
+    if (position >= menus_.size()) return;
+    selectedMenu_ = position;
+    editedMenu_ = menus_[position];
+    reloadItems();
+}
+
+void MenuEditor::typeMenu(std::string name) {
+    selectedMenu_.reset();
+    editedMenu_ = std::move(name);
+    reloadItems();
+}
+
+void MenuEditor::pickItem(std::size_t position) {
+    if (position >= items_.size()) return;
+    selectedItem_ = position;
+    itemText_ = items_[position];
+}
+
+void MenuEditor::typeItem(std::string text) {
+    selectedItem_.reset();
+    itemText_ = std::move(text);
+}
+
+void MenuEditor::selectFirstItem() {
+    if (items_.empty()) {
+        selectedItem_.reset();
+        itemText_.clear();
+    } else {
+        pickItem(0);
+    }
+}
+
+ItemView MenuEditor::view() const {
+    return viewItem(workingCopy_, editedMenu_, itemNumber(), itemText_);
+}
+
+void MenuEditor::writeText(std::int64_t number, ItemField field, std::string_view text) {
+    workingCopy_.writeString(editedMenu_, itemKey(number, field), oneLine(text));
+}
+
+bool MenuEditor::rename(std::string_view name) {
+    if (!selectedItem_) return false;
+    writeText(itemNumber(), ItemField::Name, name);
+    items_[*selectedItem_] = oneLine(name);
+    itemText_ = items_[*selectedItem_];
+    return true;
+}
+
+void MenuEditor::setText(ItemField field, std::string_view text) {
+    if (!selectedItem_ || fieldInfo(field).flag) return;
+    if (field == ItemField::Name) {
+        rename(text);
+    } else {
+        writeText(itemNumber(), field, text);
+    }
+}
+
+void MenuEditor::setFlag(ItemField field, bool on) {
+    if (!selectedItem_ || !fieldInfo(field).flag) return;
+    workingCopy_.writeBool(editedMenu_, itemKey(itemNumber(), field), on);
+}
+
+void MenuEditor::updateIcon(std::string_view icon) {
+    if (selectedItem_) writeText(itemNumber(), ItemField::Icon, icon);
+}
+
+std::string MenuEditor::icon() const {
+    return workingCopy_.readString(editedMenu_, itemKey(itemNumber(), ItemField::Icon), "");
+}
+
+void MenuEditor::changeType(std::string_view typeText) {
+    if (!selectedItem_) return;
+    const std::int64_t n = itemNumber();
+    if (const auto word = typeWordOfCaption(typeText)) writeText(n, ItemField::Type, *word);
+    for (const ItemField f : {ItemField::Link, ItemField::Path, ItemField::Exe, ItemField::Params})
+        writeText(n, f, "");
+}
+
+void MenuEditor::newMenu(std::string name) {
+    if (name.empty()) return;
+    menus_.push_back(oneLine(name));
+    pickMenu(menus_.size() - 1);
+}
+
+void MenuEditor::newItem(std::string name, std::string_view typeCaption) {
+    const std::int32_t count = itemCount(workingCopy_, editedMenu_);
+    if (count >= kMaxMenuItems) {
+        throw Error("A menu can hold at most " + std::to_string(kMaxMenuItems) + " items");
+    }
+    items_.push_back(oneLine(name));
+    const auto n = static_cast<std::int64_t>(items_.size());
+    workingCopy_.writeInteger(editedMenu_, kNumItemsKey, count + 1);
+    // Every field is written: keys left over beyond NumItems must not come back to life in
+    // the new item.
+    const auto word = typeWordOfCaption(typeCaption);
+    for (const ItemFieldInfo& f : kItemFields) {
+        const std::string key = itemKey(n, f.field);
+        if (f.flag) {
+            workingCopy_.writeBool(editedMenu_, key, f.defaultOn);
+        } else if (f.field == ItemField::Name) {
+            workingCopy_.writeString(editedMenu_, key, items_.back());
+        } else if (f.field == ItemField::Type) {
+            workingCopy_.writeString(editedMenu_, key, word.value_or(""));
+        } else {
+            workingCopy_.writeString(editedMenu_, key, "");
+        }
+    }
+    pickItem(items_.size() - 1);
+}
+
+void MenuEditor::removeMenu() {
+    if (selectedMenu_) menus_.erase(menus_.begin() + static_cast<std::ptrdiff_t>(*selectedMenu_));
+    if (menus_.empty()) {
+        selectedMenu_.reset();
+        editedMenu_.clear();
+        reloadItems();
+    } else {
+        pickMenu(0);
+    }
+}
+
+bool MenuEditor::removeItem() {
+    if (!selectedItem_) return false;
+    const std::int32_t count = itemCount(workingCopy_, editedMenu_);
+    workingCopy_.writeInteger(editedMenu_, kNumItemsKey, count - 1);
+    const std::int64_t k = itemNumber();
+    const auto c = static_cast<std::int64_t>(items_.size());
+    // The last pass copies from beyond the list: the last position gets the defaults.
+    for (std::int64_t i = k; i <= c; ++i) {
+        for (const ItemFieldInfo& f : kItemFields) {
+            const std::string from = itemKey(i + 1, f.field);
+            const std::string to = itemKey(i, f.field);
+            if (f.flag) {
+                workingCopy_.writeBool(editedMenu_, to,
+                                       workingCopy_.readBool(editedMenu_, from, f.defaultOn));
+            } else {
+                workingCopy_.writeString(editedMenu_, to,
+                                         workingCopy_.readString(editedMenu_, from, ""));
+            }
+        }
+    }
+    reloadItems();
+    return true;
+}
+
+std::string MenuEditor::fileText() const {
+    return menuFileText(workingCopy_, menus_);
+}
+
+void MenuEditor::save(const std::filesystem::path& cabinetFolder) const {
+    saveMenuFile(cabinetFolder, workingCopy_, menus_);
+}
+
+}  // namespace zum

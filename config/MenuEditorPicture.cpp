@@ -1,0 +1,59 @@
+#include "MenuEditorPicture.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "BitmapHeader.h"
+#include "CaseInsensitive.h"
+#include "Error.h"
+#include "FileNames.h"
+
+namespace zum {
+
+namespace fs = std::filesystem;
+
+namespace {
+// The largest bitmap a theme may hold: headers, a full palette and 32-bit pixels. A larger
+// file is read no further; what a bitmap needs lies before that.
+constexpr std::uintmax_t kMaxPictureBytes = kBitmapHeadBytes + 1024 + 4 * kMaxBitmapPixels;
+}  // namespace
+
+std::string previewPictureName(std::string_view theme, std::string_view icon) {
+    std::string name = ".\\Themes\\";
+    name += theme;
+    name += '\\';
+    name += icon;
+    return name;
+}
+
+std::string readPreviewPicture(const fs::path& cabinetFolder, std::string_view theme,
+                               std::string_view icon) {
+    const std::string name = previewPictureName(theme, icon);
+    const std::string file = fileNamePart(name);
+    const auto dot = file.rfind('.');
+    const std::string extension = dot == std::string::npos ? "" : file.substr(dot + 1);
+    // The front end loads the theme's "*.bmp" files and nothing else.
+    if (!equalsIgnoreCase(extension, "bmp")) {
+        throw Error(formatMessage("Unknown picture file extension (.%s)", extension));
+    }
+
+    const Error cannotOpen(formatMessage("Cannot open file %s", name));
+    const fs::path path = resolveFileName(name, cabinetFolder);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) throw cannotOpen;  // a folder or a pipe never ends
+    const std::uintmax_t size = fs::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) throw cannotOpen;
+    std::string bytes(static_cast<std::size_t>(std::min(size, kMaxPictureBytes)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) throw cannotOpen;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+
+    std::string reason;
+    if (!checkBitmap(std::string_view(bytes).substr(0, kBitmapHeadBytes), size, reason)) {
+        throw Error("Cannot load the picture " + name + ": " + reason);
+    }
+    return bytes;
+}
+
+}  // namespace zum

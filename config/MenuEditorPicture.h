@@ -1,0 +1,20 @@
+#pragma once
+// The picture file behind the editor's icon preview: ".\Themes\" + theme + "\" + icon,
+// accepted when the front end could show it (a Windows bitmap, judged by its content).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zum {
+
+// The name as the stored files spell it; messages show it so.
+std::string previewPictureName(std::string_view theme, std::string_view icon);
+
+// The bytes of the picture, read from below the cabinet folder. Raises the loader's message:
+// "Unknown picture file extension (.%s)" for a name that is not a bitmap's, "Cannot open
+// file %s" for a file that is missing or cannot be read, and "Cannot load the picture %s:"
+// with the reason for a damaged bitmap.
+std::string readPreviewPicture(const std::filesystem::path& cabinetFolder, std::string_view theme,
+                               std::string_view icon);
+
+}  // namespace zum

@@ -1,0 +1,398 @@
+#include "menu_editor_window.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "Error.h"
+#include "MenuEditorPicture.h"
+#include "menu_editor_preview.h"
+#include "menu_editor_widgets.h"
+
+namespace zum {
+
+namespace {
+QLineEdit* lineEdit(const char* objectName, int width, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->setMinimumWidth(width);
+    return edit;
+}
+
+QCheckBox* checkBox(const char* objectName, const char* caption, QWidget* parent) {
+    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    return box;
+}
+}  // namespace
+
+MenuEditorWindow::Prompts MenuEditorWindow::messageBoxPrompts() {
+    Prompts p;
+    p.confirmTypeChange = [](QWidget* parent) {
+        return typeChangeQuestion(parent)->exec() == QMessageBox::Yes;
+    };
+    p.showError = [](QWidget* parent, const QString& message) {
+        QMessageBox::critical(parent, QStringLiteral("ZumConf"), message);
+    };
+    return p;
+}
+
+std::unique_ptr<QMessageBox> MenuEditorWindow::typeChangeQuestion(QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::NoIcon, QStringLiteral("Info"),
+        QStringLiteral("Changing the Item Type will clear all variables for that item. Proceed?"),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
+MenuEditorWindow::MenuEditorWindow(std::filesystem::path cabinetFolder, QWidget* parent)
+    : QMainWindow(parent),
+      cabinetFolder_(std::move(cabinetFolder)),
+      editor_(MenuEditor::load(cabinetFolder_)),
+      prompts_(messageBoxPrompts()),
+      menuModel_(new QStringListModel(this)),
+      itemModel_(new QStringListModel(this)) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Edit Menu Layout"));
+
+    auto* central = new QWidget(this);
+    menuBox_ = editableBox("ComboBox1", central);
+    menuBox_->setModel(menuModel_);
+    menuBox_->setMinimumWidth(145);
+    itemBox_ = editableBox("ComboBox2", central);
+    itemBox_->setModel(itemModel_);
+    itemBox_->setMinimumWidth(145);
+    auto* choice = new QGridLayout;
+    choice->addWidget(fieldLabel("Label1", "Select Menu to edit:", menuBox_, central), 0, 0);
+    choice->addWidget(menuBox_, 0, 1);
+    choice->addWidget(fieldLabel("Label2", "Select Menu Item to edit:", itemBox_, central), 1, 0);
+    choice->addWidget(itemBox_, 1, 1);
+    choice->setColumnStretch(2, 1);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->addLayout(choice);
+    layout->addWidget(buildItemFrame(), 1);
+    setCentralWidget(central);
+    buildMenuBar();
+
+    QWidget* order[] = {menuBox_,    itemBox_,  typeBox_,    nameEdit_, linkBox_,
+                        folderEdit_, exeEdit_,  paramsEdit_, iconEdit_, updateIconButton_,
+                        orderBox_,   pauseBox_, quoteBox_};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    newMenuDialog_ = new NewMenuDialog(this);
+    newItemDialog_ = new NewItemDialog(this);
+    connectControls();
+
+    // FormCreate: the menu list and the first menu's items, none selected before showing.
+    fillMenuBoxes();
+    ComboBox1Change();
+    makeFixedWindow(this, QSize(396, 291 + menuBar()->sizeHint().height()));
+}
+
+QWidget* MenuEditorWindow::buildItemFrame() {
+    auto* frame = new QGroupBox;
+    frame->setObjectName(QStringLiteral("GroupBox1"));
+
+    typeBox_ = typeBox("ComboBox3", frame);
+    typeBox_->setMinimumWidth(145);
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(fieldLabel("Label3", "Item Type:", typeBox_, frame));
+    typeRow->addWidget(typeBox_);
+    typeRow->addStretch(1);
+
+    auto* fields = new QGroupBox(frame);
+    fields->setObjectName(QStringLiteral("GroupBox2"));
+    nameEdit_ = lineEdit("Edit4", 184, fields);
+    linkBox_ = editableBox("ComboBox4", fields);
+    linkBox_->setModel(menuModel_);
+    linkBox_->setMinimumWidth(183);
+    folderEdit_ = lineEdit("Edit1", 183, fields);
+    exeEdit_ = lineEdit("Edit2", 183, fields);
+    paramsEdit_ = lineEdit("Edit3", 182, fields);
+    linkLabel_ = fieldLabel("Label4", "Menu Link:", linkBox_, fields);
+    folderLabel_ = fieldLabel("Label5", "List Folder:", folderEdit_, fields);
+    exeLabel_ = fieldLabel("Label6", "Executable:", exeEdit_, fields);
+    paramsLabel_ = fieldLabel("Label7", "Parameters:", paramsEdit_, fields);
+    auto* grid = new QGridLayout(fields);
+    const std::pair<QLabel*, QWidget*> rows[] = {
+        {fieldLabel("Label8", "Item Name:", nameEdit_, fields), nameEdit_},
+        {linkLabel_, linkBox_},
+        {folderLabel_, folderEdit_},
+        {exeLabel_, exeEdit_},
+        {paramsLabel_, paramsEdit_}};
+    for (int r = 0; r < static_cast<int>(std::size(rows)); ++r) {
+        grid->addWidget(rows[r].first, r, 0);
+        grid->addWidget(rows[r].second, r, 1);
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(typeRow);
+    left->addWidget(fields);
+
+    auto* panel = new QFrame(frame);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setFixedSize(kPreviewSize + QSize(2, 2));
+    preview_ = new QLabel(panel);
+    preview_->setObjectName(QStringLiteral("Image1"));
+    preview_->setFixedSize(kPreviewSize);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(preview_);
+    iconEdit_ = lineEdit("Edit5", 108, frame);
+    iconEdit_->setMaximumWidth(108);
+    updateIconButton_ = new QPushButton(QStringLiteral("Update Icon"), frame);
+    updateIconButton_->setObjectName(QStringLiteral("Button1"));
+    updateIconButton_->setMinimumSize(75, 25);
+    auto* right = new QVBoxLayout;
+    right->addWidget(panel, 0, Qt::AlignHCenter);
+    right->addWidget(iconEdit_, 0, Qt::AlignHCenter);
+    right->addWidget(updateIconButton_, 0, Qt::AlignHCenter);
+    right->addStretch(1);
+
+    orderBox_ = checkBox("CheckBox1", "Send command line parameters before the data file.", frame);
+    pauseBox_ = checkBox("CheckBox2", "Pause FE while program runs.", frame);
+    quoteBox_ = checkBox("CheckBox3", "Put quotations around file name.", frame);
+    auto* checks = new QVBoxLayout;
+    checks->setSpacing(0);
+    for (QCheckBox* box : {orderBox_, pauseBox_, quoteBox_}) checks->addWidget(box);
+
+    auto* outer = new QGridLayout(frame);
+    outer->addLayout(left, 0, 0);
+    outer->addLayout(right, 0, 1);
+    outer->addLayout(checks, 1, 0, 1, 2);
+    return frame;
+}
+
+void MenuEditorWindow::buildMenuBar() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File1"));
+    QMenu* add = file->addMenu(QStringLiteral("New"));
+    add->setObjectName(QStringLiteral("New1"));
+    QMenu* remove = file->addMenu(QStringLiteral("Remove"));
+    remove->setObjectName(QStringLiteral("Remove1"));
+    const auto action = [this](QMenu* menu, const char* name, const char* caption,
+                               void (MenuEditorWindow::*handler)()) {
+        QAction* a = menu->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, handler);
+    };
+    action(add, "NewMenu1", "New Menu...", &MenuEditorWindow::NewMenu1Click);
+    action(add, "NewItem1", "New Item...", &MenuEditorWindow::NewItem1Click);
+    action(remove, "RemovecurrentMenu1", "Remove Current Menu",
+           &MenuEditorWindow::RemovecurrentMenu1Click);
+    action(remove, "Removecurrentitem1", "Remove Current Item",
+           &MenuEditorWindow::Removecurrentitem1Click);
+    file->addSeparator();
+    action(file, "Save1", "Save", &MenuEditorWindow::Save1Click);
+}
+
+// Only the user's own actions reach the working copy: `activated`, `textEdited` and
+// `clicked` are not sent when the window fills its boxes.
+void MenuEditorWindow::connectControls() {
+    connect(menuBox_, &QComboBox::activated, this, [this](int index) {
+        editor_.pickMenu(static_cast<std::size_t>(index));
+        ComboBox1Change();
+    });
+    connect(menuBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        editor_.typeMenu(storedText(text));
+        ComboBox1Change();
+    });
+    connect(itemBox_, &QComboBox::activated, this, [this](int index) {
+        editor_.pickItem(static_cast<std::size_t>(index));
+        ComboBox2Change();
+    });
+    connect(itemBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        editor_.typeItem(storedText(text));
+        ComboBox2Change();
+    });
+    connect(typeBox_, &QComboBox::activated, this, [this](int index) {
+        if (typeBox_->itemText(index) != shownText(editor_.view().typeCaption)) ComboBox3Change();
+    });
+    connect(typeBox_->lineEdit(), &QLineEdit::textEdited, this, &MenuEditorWindow::ComboBox3Change);
+    // A picked menu is stored under its own bytes, whatever the display made of them.
+    connect(linkBox_, &QComboBox::activated, this, [this](int index) {
+        editor_.setText(ItemField::Link, editor_.menus().at(static_cast<std::size_t>(index)));
+    });
+    connect(linkBox_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { editor_.setText(ItemField::Link, storedText(text)); });
+    connect(nameEdit_, &QLineEdit::textEdited, this, &MenuEditorWindow::Edit4Change);
+    const std::pair<QLineEdit*, ItemField> texts[] = {{folderEdit_, ItemField::Path},
+                                                      {exeEdit_, ItemField::Exe},
+                                                      {paramsEdit_, ItemField::Params}};
+    for (const auto& [edit, field] : texts) {
+        connect(edit, &QLineEdit::textEdited, this, [this, field = field](const QString& text) {
+            editor_.setText(field, storedText(text));
+        });
+    }
+    const std::pair<QCheckBox*, ItemField> flags[] = {{orderBox_, ItemField::ParamsOrder},
+                                                      {pauseBox_, ItemField::Wait},
+                                                      {quoteBox_, ItemField::UseQuote}};
+    for (const auto& [box, field] : flags) {
+        connect(box, &QCheckBox::clicked, this,
+                [this, field = field](bool on) { editor_.setFlag(field, on); });
+    }
+    connect(updateIconButton_, &QPushButton::clicked, this, &MenuEditorWindow::Button1Click);
+}
+
+void MenuEditorWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void MenuEditorWindow::fillMenuBoxes() {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(editor_.menus().size()));
+    for (const std::string& menu : editor_.menus()) names.push_back(shownText(menu));
+    menuModel_->setStringList(names);
+    const auto selected = editor_.selectedMenu();
+    menuBox_->setCurrentIndex(selected ? static_cast<int>(*selected) : -1);
+    menuBox_->setEditText(shownText(editor_.editedMenu()));
+}
+
+void MenuEditorWindow::FormShow() {
+    editor_.selectFirstItem();
+    itemBox_->setCurrentIndex(editor_.items().empty() ? -1 : 0);
+    ComboBox2Change();
+}
+
+void MenuEditorWindow::ComboBox1Change() {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(editor_.items().size()));
+    for (const std::string& item : editor_.items()) names.push_back(shownText(item));
+    itemModel_->setStringList(names);
+    const auto selected = editor_.selectedItem();
+    itemBox_->setCurrentIndex(selected ? static_cast<int>(*selected) : -1);
+    ComboBox2Change();
+}
+
+void MenuEditorWindow::ComboBox2Change() {
+    const ItemView v = editor_.view();
+    nameEdit_->setText(shownText(v.name));
+    showType(v);
+
+    linkBox_->setEnabled(v.linkOn);
+    linkBox_->setEditText(shownText(v.link));
+    const auto showText = [](QLineEdit* edit, bool on, const std::string& text) {
+        edit->setEnabled(on);
+        edit->setText(shownText(text));
+    };
+    showText(folderEdit_, v.pathOn, v.path);
+    showText(exeEdit_, v.exeOn, v.exe);
+    showText(paramsEdit_, v.paramsOn, v.params);
+    const auto showFlag = [](QCheckBox* box, bool on, bool mark) {
+        box->setEnabled(on);
+        box->setChecked(mark);
+    };
+    showFlag(orderBox_, v.orderOn, v.paramsOrder);
+    showFlag(pauseBox_, v.waitOn, v.wait);
+    showFlag(quoteBox_, v.quoteOn, v.useQuote);
+    setLabelActive(linkLabel_, v.linkOn);
+    setLabelActive(folderLabel_, v.pathOn);
+    setLabelActive(exeLabel_, v.exeOn);
+    setLabelActive(paramsLabel_, v.paramsOn);
+
+    // The picture last, so that a message about it stands over the item already shown.
+    iconEdit_->setText(shownText(v.icon));
+    showPreview(v.icon);
+}
+
+void MenuEditorWindow::ComboBox3Change() {
+    if (prompts_.confirmTypeChange(this)) {
+        editor_.changeType(storedText(typeBox_->currentText()));
+        ComboBox2Change();
+    } else {
+        showType(editor_.view());  // back to the stored type; nothing is stored
+    }
+}
+
+void MenuEditorWindow::showType(const ItemView& v) {
+    typeBox_->setCurrentIndex(v.typePosition ? static_cast<int>(*v.typePosition) : -1);
+    typeBox_->setEditText(shownText(v.typeCaption));
+}
+
+void MenuEditorWindow::Edit4Change() {
+    if (!editor_.rename(storedText(nameEdit_->text()))) return;
+    const auto row = static_cast<int>(*editor_.selectedItem());
+    itemModel_->setData(itemModel_->index(row), shownText(editor_.itemText()));
+}
+
+void MenuEditorWindow::Button1Click() {
+    editor_.updateIcon(storedText(iconEdit_->text()));
+    showPreview(editor_.icon());
+}
+
+void MenuEditorWindow::NewMenu1Click() {
+    if (!newMenuDialog_->ask()) return;
+    editor_.newMenu(storedText(newMenuDialog_->name()));
+    fillMenuBoxes();
+    ComboBox1Change();
+}
+
+void MenuEditorWindow::NewItem1Click() {
+    if (!newItemDialog_->ask()) return;
+    try {
+        editor_.newItem(storedText(newItemDialog_->name()), storedText(newItemDialog_->typeText()));
+    } catch (const Error& e) {
+        showError(e.what());
+        return;
+    }
+    const int row = itemModel_->rowCount();
+    itemModel_->insertRows(row, 1);
+    itemModel_->setData(itemModel_->index(row), shownText(editor_.items().back()));
+    itemBox_->setCurrentIndex(row);
+    ComboBox2Change();
+}
+
+void MenuEditorWindow::RemovecurrentMenu1Click() {
+    editor_.removeMenu();
+    fillMenuBoxes();
+    ComboBox1Change();
+}
+
+void MenuEditorWindow::Removecurrentitem1Click() {
+    if (editor_.removeItem()) ComboBox1Change();
+}
+
+void MenuEditorWindow::Save1Click() {
+    try {
+        editor_.save(cabinetFolder_);
+    } catch (const Error& e) {
+        showError(e.what());
+    }
+}
+
+void MenuEditorWindow::showPreview(const std::string& icon) {
+    preview_->clear();
+    preview_->setVisible(!icon.empty());
+    if (icon.empty()) return;
+    try {
+        const std::string bytes = readPreviewPicture(cabinetFolder_, editor_.theme(), icon);
+        const QImage image = previewImage(bytes, previewPictureName(editor_.theme(), icon));
+        preview_->setPixmap(QPixmap::fromImage(image));
+    } catch (const Error& e) {
+        showError(e.what());
+    }
+}
+
+void MenuEditorWindow::setLabelActive(QLabel* label, bool active) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText,
+               palette().color(active ? QPalette::WindowText : QPalette::Dark));
+    label->setPalette(p);
+}
+
+void MenuEditorWindow::showError(const std::string& message) {
+    prompts_.showError(this, shownText(message));
+}
+
+}  // namespace zum

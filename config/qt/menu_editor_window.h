@@ -1,0 +1,100 @@
+#pragma once
+// The menu layout editor window (Form3, "Edit Menu Layout"): the menus and items of the
+// cabinet's "Menu.ini" in a working copy, the fields each item type uses, the icon
+// preview, the File menu with New, Remove and Save.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringListModel>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "MenuEditor.h"
+#include "new_item_dialog.h"
+#include "new_menu_dialog.h"
+
+namespace zum {
+
+class MenuEditorWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // What the window asks and tells in message boxes; tests answer them.
+    struct Prompts {
+        std::function<bool(QWidget* parent)> confirmTypeChange;  // true: Yes
+        std::function<void(QWidget* parent, const QString& message)> showError;
+    };
+    static Prompts messageBoxPrompts();
+    // The type-change question: "Info", Yes and No with Yes the default, no icon.
+    static std::unique_ptr<QMessageBox> typeChangeQuestion(QWidget* parent);
+
+    // Created hidden, once per run (FormCreate): loads the working copy from the cabinet
+    // folder's "Menu.ini" and the theme name from its "ZumTV.ini". Show it with show();
+    // closing only hides it, and the unsaved working copy stays.
+    explicit MenuEditorWindow(std::filesystem::path cabinetFolder, QWidget* parent = nullptr);
+
+    void setPrompts(Prompts prompts) { prompts_ = std::move(prompts); }
+    const MenuEditor& editor() const { return editor_; }
+    NewMenuDialog& newMenuDialog() { return *newMenuDialog_; }
+    NewItemDialog& newItemDialog() { return *newItemDialog_; }
+
+    // The handlers, named after the control and the event.
+    void FormShow();
+    void ComboBox1Change();  // the edited menu's item list, its first item shown
+    void ComboBox2Change();  // shows the selected item
+    void ComboBox3Change();  // the user changed the type box
+    void Edit4Change();
+    void Button1Click();  // "Update Icon"
+    void NewMenu1Click();
+    void NewItem1Click();
+    void RemovecurrentMenu1Click();
+    void Removecurrentitem1Click();
+    void Save1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildMenuBar();
+    QWidget* buildItemFrame();
+    void connectControls();
+    void fillMenuBoxes();
+    void showType(const ItemView& item);
+    void showPreview(const std::string& icon);
+    void setLabelActive(QLabel* label, bool active);
+    void showError(const std::string& message);
+
+    std::filesystem::path cabinetFolder_;
+    MenuEditor editor_;
+    Prompts prompts_;
+    // The menu box and the link box show one list, so they stay in step by themselves.
+    QStringListModel* menuModel_;
+    QStringListModel* itemModel_;
+
+    QComboBox* menuBox_;   // ComboBox1
+    QComboBox* itemBox_;   // ComboBox2
+    QComboBox* typeBox_;   // ComboBox3
+    QComboBox* linkBox_;   // ComboBox4
+    QLineEdit* nameEdit_;  // Edit4
+    QLineEdit* folderEdit_;
+    QLineEdit* exeEdit_;
+    QLineEdit* paramsEdit_;
+    QLineEdit* iconEdit_;  // Edit5
+    QPushButton* updateIconButton_;
+    QLabel* preview_;  // Image1, inside the frame Panel1
+    QLabel* linkLabel_;
+    QLabel* folderLabel_;
+    QLabel* exeLabel_;
+    QLabel* paramsLabel_;
+    QCheckBox* orderBox_;
+    QCheckBox* pauseBox_;
+    QCheckBox* quoteBox_;
+    NewMenuDialog* newMenuDialog_;
+    NewItemDialog* newItemDialog_;
+};
+
+}  // namespace zum

@@ -1,0 +1,471 @@
+// The editor window and its two dialogs on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "MenuEditorBitmaps.h"
+#include "TempFolder.h"
+#include "menu_editor_window.h"
+
+// Readable failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+using zum::test::TempFolder;
+
+namespace zum {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMenuFile =
+    "[Main]\nNumItems=7\n"
+    "Item1Name=Games\nItem1Type=MENU\nItem1Link=Arcade\nItem1Icon=keyed.bmp\n"
+    "Item2Name=Pictures\nItem2Type=LIST\nItem2Path=/pics\nItem2EXE=/bin/view\nItem2Params=-f\n"
+    "Item2ParamsOrder=1\nItem2Wait=0\nItem2UseQuote=1\n"
+    "Item3Name=Web\nItem3Type=LAUNCHER\nItem3EXE=/bin/web\nItem3Params=-k\nItem3ParamsOrder=1\n"
+    "Item3Icon=missing.bmp\n"
+    "Item4Name=Quit\nItem4Type=QUIT\n"
+    "Item5Name=Reboot\nItem5Type=REBOOT\n"
+    "Item6Name=Shutdown\nItem6Type=SHUTDOWN\n"
+    "Item7Name=Odd\nItem7Type=Launcher\nItem7EXE=/bin/odd\n"
+    "[Jeux \xE9t\xE9]\nNumItems=2\nItem1Name=Pinball\nItem2Name=Tetris\n";
+
+struct Editor {
+    TempFolder cabinet;
+    std::unique_ptr<MenuEditorWindow> window;
+    std::vector<QString> messages;
+    int questions = 0;
+    bool answer = true;
+
+    explicit Editor(const std::string& menuFile = kMenuFile) {
+        cabinet.write("ZumTV.ini", "[ZumFE]\nTheme=Blue\n");
+        // Green with a red top-left quarter; the lower-left pixel's colour, green, is cut out.
+        cabinet.write("Themes/Blue/keyed.bmp", test::bitmapFile(8, 8, [](int x, int y) {
+                          return x < 4 && y < 4 ? 0xFF0000u : 0x00FF00u;
+                      }));
+        cabinet.write("Themes/Blue/plain.bmp", test::bitmapFile(2, 2, [](int x, int y) {
+                          return x == 0 && y == 1 ? 0x000000u : 0x0000FFu;
+                      }));
+        cabinet.write("Menu.ini", menuFile);
+        window = std::make_unique<MenuEditorWindow>(cabinet.path);
+        window->setPrompts({[this](QWidget*) {
+                                ++questions;
+                                return answer;
+                            },
+                            [this](QWidget*, const QString& m) { messages.push_back(m); }});
+        window->show();
+    }
+
+    template <typename T>
+    T* get(const char* name) const {
+        T* control = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QComboBox* box(const char* name) const { return get<QComboBox>(name); }
+    QLineEdit* edit(const char* name) const { return get<QLineEdit>(name); }
+    QCheckBox* check(const char* name) const { return get<QCheckBox>(name); }
+    QLabel* label(const char* name) const { return get<QLabel>(name); }
+
+    // What a pick from the drop-down list does.
+    void pick(const char* boxName, int index) const {
+        QComboBox* b = box(boxName);
+        b->setCurrentIndex(index);
+        emit b->activated(index);
+    }
+    void trigger(const char* actionName) const {
+        QAction* action = window->findChild<QAction*>(QString::fromLatin1(actionName));
+        ASSERT_NE(action, nullptr) << actionName;
+        action->trigger();
+    }
+    bool grey(const char* labelName) const {
+        return label(labelName)->palette().color(QPalette::WindowText) ==
+               window->palette().color(QPalette::Dark);
+    }
+    std::string stored(std::string_view menu, int n, ItemField field) const {
+        return window->editor().workingCopy().readString(menu, itemKey(n, field), "<absent>");
+    }
+    std::string workingCopy() const { return window->editor().workingCopy().serialize(); }
+};
+
+// Runs `answer` on the modal dialog that the next command opens.
+void whenDialogOpens(std::function<void(QDialog*)> answer) {
+    QTimer::singleShot(0, [answer = std::move(answer)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(dialog);
+    });
+}
+
+void click(QWidget* parent, const char* buttonName) {
+    auto* button = parent->findChild<QPushButton*>(QString::fromLatin1(buttonName));
+    ASSERT_NE(button, nullptr) << buttonName;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+TEST(MenuEditorWindow, ControlsCaptionsAndMenu) {
+    Editor e;
+    MenuEditorWindow& w = *e.window;
+    EXPECT_EQ(w.objectName(), QStringLiteral("Form3"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Edit Menu Layout"));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "not resizable";
+    EXPECT_GE(w.centralWidget()->width(), 396);
+    EXPECT_GE(w.centralWidget()->height(), 291);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    const struct {
+        const char* label;
+        const char* caption;
+        const char* buddy;
+    } labels[] = {{"Label1", "Select Menu to edit:", "ComboBox1"},
+                  {"Label2", "Select Menu Item to edit:", "ComboBox2"},
+                  {"Label3", "Item Type:", "ComboBox3"},
+                  {"Label8", "Item Name:", "Edit4"},
+                  {"Label4", "Menu Link:", "ComboBox4"},
+                  {"Label5", "List Folder:", "Edit1"},
+                  {"Label6", "Executable:", "Edit2"},
+                  {"Label7", "Parameters:", "Edit3"}};
+    for (const auto& l : labels) {
+        EXPECT_EQ(e.label(l.label)->text(), QString::fromLatin1(l.caption));
+        ASSERT_NE(e.label(l.label)->buddy(), nullptr) << l.label;
+        EXPECT_EQ(e.label(l.label)->buddy()->objectName(), QString::fromLatin1(l.buddy));
+    }
+    EXPECT_EQ(e.get<QPushButton>("Button1")->text(), QStringLiteral("Update Icon"));
+    EXPECT_EQ(e.check("CheckBox1")->text(),
+              QStringLiteral("Send command line parameters before the data file."));
+    EXPECT_EQ(e.check("CheckBox2")->text(), QStringLiteral("Pause FE while program runs."));
+    EXPECT_EQ(e.check("CheckBox3")->text(), QStringLiteral("Put quotations around file name."));
+    EXPECT_TRUE(e.get<QGroupBox>("GroupBox1")->title().isEmpty());
+    EXPECT_TRUE(e.get<QGroupBox>("GroupBox2")->title().isEmpty());
+    EXPECT_EQ(e.get<QLabel>("Image1")->parentWidget()->objectName(), QStringLiteral("Panel1"));
+    QStringList types;
+    for (int i = 0; i < e.box("ComboBox3")->count(); ++i) types << e.box("ComboBox3")->itemText(i);
+    EXPECT_EQ(types,
+              (QStringList{"Menu Link", "Folder List", "Launcher", "Shutdown", "Reboot", "Quit"}));
+    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
+        EXPECT_TRUE(e.box(name)->isEditable()) << name;
+    }
+
+    // File: New (New Menu..., New Item...), Remove (Remove Current Menu, Remove Current
+    // Item), a separator, Save.
+    const QList<QAction*> bar = w.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar[0]->text(), QStringLiteral("File"));
+    QStringList file;
+    for (QAction* a : bar[0]->menu()->actions()) {
+        QString entry = a->isSeparator() ? QStringLiteral("-") : a->text();
+        if (a->menu()) {
+            for (QAction* sub : a->menu()->actions()) entry += QStringLiteral("/") + sub->text();
+        }
+        file << entry;
+    }
+    EXPECT_EQ(file, (QStringList{"New/New Menu.../New Item...",
+                                 "Remove/Remove Current Menu/Remove Current Item", "-", "Save"}));
+
+    QStringList order;
+    QWidget* at = e.box("ComboBox1");
+    for (int i = 0; i < 13; ++i) {
+        order << at->objectName();
+        do at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus) || at->objectName().isEmpty() ||
+               !at->isVisibleTo(&w));
+    }
+    EXPECT_EQ(order, (QStringList{"ComboBox1", "ComboBox2", "ComboBox3", "Edit4", "ComboBox4",
+                                  "Edit1", "Edit2", "Edit3", "Edit5", "Button1", "CheckBox1",
+                                  "CheckBox2", "CheckBox3"}));
+}
+
+TEST(MenuEditorWindow, EachTypeOffersItsBoxes) {
+    Editor e;
+    EXPECT_EQ(e.box("ComboBox1")->currentText(), QStringLiteral("Main"));
+    EXPECT_EQ(e.box("ComboBox2")->currentIndex(), 0) << "the first item is shown at once";
+    const struct {
+        int position;
+        const char* type;
+        const char* enabled;  // of link, folder, exe, params, order, pause, quote
+        const char* shown;    // their texts and marks, "|"-separated
+    } cases[] = {
+        {0, "Menu Link", "1000000", "Arcade||||000"},
+        {1, "Folder List", "0111111", "|/pics|/bin/view|-f|101"},
+        {2, "Launcher", "0011010", "||/bin/web|-k|010"},
+        {3, "Quit", "0000000", "||||000"},
+        {4, "Reboot", "0000000", "||||000"},
+        {5, "Shutdown", "0000000", "||||000"},
+        {6, "None", "0000000", "||||000"},
+    };
+    const char* boxes[] = {"ComboBox4", "Edit1", "Edit2", "Edit3"};
+    const char* labels[] = {"Label4", "Label5", "Label6", "Label7"};
+    const char* checks[] = {"CheckBox1", "CheckBox2", "CheckBox3"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        e.pick("ComboBox2", c.position);
+        EXPECT_EQ(e.box("ComboBox3")->currentText(), QString::fromLatin1(c.type));
+        EXPECT_EQ(e.edit("Edit4")->text(), e.box("ComboBox2")->itemText(c.position));
+        QString enabled, shown;
+        for (int i = 0; i < 4; ++i) {
+            QWidget* w = e.window->findChild<QWidget*>(QString::fromLatin1(boxes[i]));
+            enabled += w->isEnabled() ? '1' : '0';
+            EXPECT_EQ(e.grey(labels[i]), !w->isEnabled()) << labels[i];
+            auto* comboBox = qobject_cast<QComboBox*>(w);
+            shown +=
+                (comboBox ? comboBox->currentText() : qobject_cast<QLineEdit*>(w)->text()) + '|';
+        }
+        for (const char* name : checks) {
+            enabled += e.check(name)->isEnabled() ? '1' : '0';
+            shown += e.check(name)->isChecked() ? '1' : '0';
+        }
+        EXPECT_EQ(enabled, QString::fromLatin1(c.enabled));
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        for (const char* always : {"ComboBox3", "Edit4", "Edit5", "Button1"}) {
+            EXPECT_TRUE(e.window->findChild<QWidget*>(QString::fromLatin1(always))->isEnabled());
+        }
+    }
+    EXPECT_EQ(e.questions, 0) << "showing an item is no change of type";
+}
+
+TEST(MenuEditorWindow, EmptyAndTypedChoices) {
+    Editor e;
+    QTest::keyClicks(e.box("ComboBox1")->lineEdit(), "X");  // "MainX": no such menu
+    EXPECT_EQ(e.box("ComboBox2")->count(), 0);
+    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(e.edit("Edit4")->text(), QString());
+    EXPECT_FALSE(e.get<QLabel>("Image1")->isVisible());
+    for (const char* name :
+         {"ComboBox4", "Edit1", "Edit2", "Edit3", "CheckBox1", "CheckBox2", "CheckBox3"}) {
+        EXPECT_FALSE(e.window->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
+    }
+    const std::string before = e.workingCopy();
+    QTest::keyClicks(e.edit("Edit4"), "Nothing");
+    EXPECT_EQ(e.workingCopy(), before);
+
+    e.pick("ComboBox1", 0);
+    QTest::keyClicks(e.box("ComboBox2")->lineEdit(), "?");  // typed: item number 0
+    EXPECT_EQ(e.edit("Edit4")->text(), QStringLiteral("Games?"));
+    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("None"));
+    EXPECT_FALSE(e.box("ComboBox4")->isEnabled());
+    QTest::keyClicks(e.edit("Edit4"), "!");
+    EXPECT_EQ(e.workingCopy(), before);
+}
+
+TEST(MenuEditorWindow, TypeChangeAsksFirst) {
+    const auto question = MenuEditorWindow::typeChangeQuestion(nullptr);
+    EXPECT_EQ(question->windowTitle(), QStringLiteral("Info"));
+    EXPECT_EQ(
+        question->text(),
+        QStringLiteral("Changing the Item Type will clear all variables for that item. Proceed?"));
+    EXPECT_EQ(question->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(question->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Yes));
+
+    Editor e;
+    e.pick("ComboBox2", 1);  // Folder List
+    e.answer = true;
+    e.pick("ComboBox3", 0);  // Menu Link
+    EXPECT_EQ(e.questions, 1);
+    EXPECT_EQ(e.stored("Main", 2, ItemField::Type), "MENU");
+    EXPECT_EQ(e.stored("Main", 2, ItemField::Path), "");
+    EXPECT_EQ(e.stored("Main", 2, ItemField::UseQuote), "1") << "the flags stay";
+    EXPECT_TRUE(e.box("ComboBox4")->isEnabled());
+    EXPECT_FALSE(e.edit("Edit1")->isEnabled());
+
+    e.pick("ComboBox2", 2);  // Launcher
+    e.answer = false;
+    std::string before = e.workingCopy();
+    e.pick("ComboBox3", 5);  // Quit, declined
+    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("Launcher"));
+    EXPECT_EQ(e.workingCopy(), before);
+    e.pick("ComboBox3", 2);  // the caption shown already: no change, no question
+    EXPECT_EQ(e.questions, 2);
+
+    e.pick("ComboBox2", 6);                                 // no known type
+    QTest::keyClicks(e.box("ComboBox3")->lineEdit(), "Q");  // each keystroke asks
+    EXPECT_EQ(e.questions, 3);
+    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(e.workingCopy(), before);
+
+    e.answer = true;
+    QTest::keyClicks(e.box("ComboBox3")->lineEdit(), "Q");  // no caption: no type stored
+    EXPECT_EQ(e.stored("Main", 7, ItemField::Type), "Launcher");
+    EXPECT_EQ(e.stored("Main", 7, ItemField::Exe), "");
+    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("None"));
+}
+
+TEST(MenuEditorWindow, FieldsAreStoredAsTheUserTypes) {
+    Editor e;
+    e.pick("ComboBox2", 2);
+    QTest::keyClicks(e.edit("Edit4"), "site");
+    EXPECT_EQ(e.box("ComboBox2")->itemText(2), QStringLiteral("Website"));
+    EXPECT_EQ(e.box("ComboBox2")->currentIndex(), 2);
+    EXPECT_EQ(e.box("ComboBox2")->currentText(), QStringLiteral("Website"));
+    EXPECT_EQ(e.stored("Main", 3, ItemField::Name), "Website");
+    QTest::keyClicks(e.edit("Edit2"), ".sh");
+    QTest::keyClick(e.edit("Edit3"), Qt::Key_Backspace);
+    QTest::keyClick(e.check("CheckBox2"), Qt::Key_Space);
+    EXPECT_EQ(e.stored("Main", 3, ItemField::Exe), "/bin/web.sh");
+    EXPECT_EQ(e.stored("Main", 3, ItemField::Params), "-");
+    EXPECT_EQ(e.stored("Main", 3, ItemField::Wait), "0");
+
+    // A menu picked from the link box is stored under its own bytes, not as displayed.
+    e.pick("ComboBox2", 0);
+    e.pick("ComboBox4", 1);
+    EXPECT_EQ(e.box("ComboBox4")->currentText(), QString::fromUtf8("Jeux \xC3\xA9t\xC3\xA9"));
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Link), "Jeux \xE9t\xE9");
+    e.box("ComboBox4")->lineEdit()->selectAll();
+    QTest::keyClicks(e.box("ComboBox4")->lineEdit(), "Typed");
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Link), "Typed");
+}
+
+TEST(MenuEditorWindow, IconPreview) {
+    Editor e;
+    auto* image = e.get<QLabel>("Image1");
+    ASSERT_TRUE(image->isVisible());
+    const QImage shown = image->pixmap().toImage();
+    ASSERT_EQ(shown.size(), QSize(94, 94));
+    EXPECT_EQ(e.edit("Edit5")->text(), QStringLiteral("keyed.bmp"));
+    EXPECT_EQ(qAlpha(shown.pixel(10, 10)), 255);
+    EXPECT_EQ(qRed(shown.pixel(10, 10)), 255);
+    EXPECT_EQ(qAlpha(shown.pixel(80, 80)), 0) << "the lower-left colour is transparent";
+    EXPECT_EQ(qAlpha(shown.pixel(80, 10)), 0);
+
+    e.pick("ComboBox2", 1);  // no icon
+    EXPECT_FALSE(image->isVisible());
+    EXPECT_EQ(e.edit("Edit5")->text(), QString());
+    EXPECT_TRUE(e.messages.empty());
+
+    e.pick("ComboBox2", 2);  // a picture that is not there
+    ASSERT_EQ(e.messages.size(), 1u);
+    EXPECT_EQ(e.messages[0], QStringLiteral("Cannot open file .\\Themes\\Blue\\missing.bmp"));
+    EXPECT_TRUE(image->isVisible());
+    EXPECT_TRUE(image->pixmap().isNull());
+    EXPECT_EQ(e.edit("Edit2")->text(), QStringLiteral("/bin/web")) << "the rest is shown";
+
+    // Typed into the icon name box: stored only by "Update Icon".
+    e.edit("Edit5")->setText(QStringLiteral("PLAIN.bmp"));
+    e.pick("ComboBox2", 2);
+    EXPECT_EQ(e.stored("Main", 3, ItemField::Icon), "missing.bmp");
+    e.messages.clear();
+    e.edit("Edit5")->setText(QStringLiteral("PLAIN.bmp"));
+    click(e.window.get(), "Button1");
+    EXPECT_EQ(e.stored("Main", 3, ItemField::Icon), "PLAIN.bmp");
+    EXPECT_TRUE(e.messages.empty());
+    EXPECT_EQ(qBlue(image->pixmap().toImage().pixel(70, 20)), 255);
+    e.edit("Edit5")->clear();
+    click(e.window.get(), "Button1");
+    EXPECT_EQ(e.stored("Main", 3, ItemField::Icon), "");
+    EXPECT_FALSE(image->isVisible());
+}
+
+TEST(MenuEditorWindow, NewMenusAndItemsThroughTheDialogs) {
+    Editor e;
+    bool refusedEmpty = false;
+    whenDialogOpens([&](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("New Menu"));
+        EXPECT_EQ(d->focusWidget()->objectName(), QStringLiteral("Edit1"));
+        click(d, "Button1");  // "Ok" with no name does nothing
+        refusedEmpty = d->isVisible();
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("Edit1")), "Movies");
+        click(d, "Button1");
+    });
+    e.trigger("NewMenu1");
+    EXPECT_TRUE(refusedEmpty);
+    EXPECT_EQ(e.box("ComboBox1")->count(), 3);
+    EXPECT_EQ(e.box("ComboBox1")->currentText(), QStringLiteral("Movies"));
+    EXPECT_EQ(e.box("ComboBox4")->count(), 3) << "the link box lists it too";
+    EXPECT_EQ(e.box("ComboBox2")->count(), 0);
+    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("None"));
+
+    whenDialogOpens([](QDialog* d) {
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(),
+                  QStringLiteral("Movies"))
+            << "the last name stays";
+        d->close();  // the close box declines
+    });
+    e.trigger("NewMenu1");
+    EXPECT_EQ(e.window->newMenuDialog().answer(), 0);
+    EXPECT_EQ(e.box("ComboBox1")->count(), 3);
+
+    whenDialogOpens([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("New Item"));
+        EXPECT_EQ(d->focusWidget()->objectName(), QStringLiteral("ComboBox3"));
+        auto* type = d->findChild<QComboBox*>(QStringLiteral("ComboBox3"));
+        EXPECT_EQ(type->currentText(), QStringLiteral("Menu Link"));
+        type->setCurrentIndex(2);
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("Edit4")), "Film");
+        click(d, "Button2");
+    });
+    e.trigger("NewItem1");
+    EXPECT_EQ(e.box("ComboBox2")->count(), 1);
+    EXPECT_EQ(e.box("ComboBox2")->currentText(), QStringLiteral("Film"));
+    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("Launcher"));
+    EXPECT_TRUE(e.check("CheckBox2")->isChecked()) << "a new item waits, as the front end reads it";
+
+    whenDialogOpens([](QDialog* d) { click(d, "Button5"); });  // "Cancel"
+    e.trigger("NewItem1");
+    EXPECT_EQ(e.window->newItemDialog().answer(), 0);
+    EXPECT_EQ(e.box("ComboBox2")->count(), 1);
+
+    e.trigger("Removecurrentitem1");
+    EXPECT_EQ(e.box("ComboBox2")->count(), 0);
+    e.trigger("RemovecurrentMenu1");
+    EXPECT_EQ(e.box("ComboBox1")->count(), 2);
+    EXPECT_EQ(e.box("ComboBox4")->count(), 2);
+    EXPECT_EQ(e.box("ComboBox1")->currentText(), QStringLiteral("Main"));
+    EXPECT_EQ(e.box("ComboBox2")->count(), 7);
+    EXPECT_EQ(e.box("ComboBox2")->currentIndex(), 0);
+}
+
+TEST(MenuEditorWindow, ReopeningShowsTheSameMenuFromItsFirstItem) {
+    Editor e;
+    e.pick("ComboBox1", 1);
+    e.pick("ComboBox2", 1);
+    QTest::keyClicks(e.edit("Edit4"), " 2");
+    e.window->close();
+    EXPECT_FALSE(e.window->isVisible());
+    e.window->show();
+    EXPECT_EQ(e.box("ComboBox1")->currentIndex(), 1);
+    EXPECT_EQ(e.box("ComboBox2")->currentIndex(), 0);
+    EXPECT_EQ(e.edit("Edit4")->text(), QStringLiteral("Pinball"));
+    EXPECT_EQ(e.box("ComboBox2")->itemText(1), QStringLiteral("Tetris 2")) << "edits survive";
+}
+
+TEST(MenuEditorWindow, SaveAndItsFailure) {
+    Editor e;
+    const fs::path file = e.cabinet.path / "Menu.ini";
+    fs::permissions(file, fs::perms::owner_read);
+    e.trigger("Save1");
+    ASSERT_EQ(e.messages.size(), 1u);
+    EXPECT_EQ(e.messages[0], QStringLiteral("Unable to write to .\\Menu.ini"));
+    EXPECT_EQ(e.cabinet.read("Menu.ini"), kMenuFile);
+
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    e.trigger("Save1");
+    EXPECT_EQ(e.messages.size(), 1u);
+    EXPECT_EQ(e.cabinet.read("Menu.ini"), e.window->editor().fileText());
+    EXPECT_NE(e.cabinet.read("Menu.ini").find("Item7Type=Launcher\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zum
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
