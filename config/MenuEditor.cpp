@@ -9,10 +9,11 @@
 namespace zum {
 
 namespace {
+// A typed text on one line: a pasted line break would start a new key line.
 std::string oneLine(std::string_view text) {
     std::string line(text);
     for (char& c : line) {
-        if (c == '\r' || c == '\n') c = ' ';
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
     }
     return line;
 }
@@ -89,7 +90,9 @@ ItemView MenuEditor::view() const {
 }
 
 void MenuEditor::writeText(std::int64_t number, ItemField field, std::string_view text) {
-    workingCopy_.writeString(editedMenu_, itemKey(number, field), oneLine(text));
+    // Stored without the blanks at its ends, which reading the file drops anyway; the
+    // field keeps them while the user types on.
+    workingCopy_.writeString(editedMenu_, itemKey(number, field), trimLine(oneLine(text)));
 }
 
 bool MenuEditor::rename(std::string_view name) {

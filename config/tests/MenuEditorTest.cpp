@@ -191,8 +191,9 @@ TEST(MenuEditorEditing, FieldsGoToTheSelectedItemAtOnce) {
     editor.setFlag(ItemField::ParamsOrder, false);
     editor.setFlag(ItemField::UseQuote, false);
     editor.updateIcon("sub\\photo.bmp");
+    // Stored without the trailing blank that reading would drop.
     EXPECT_EQ(fieldsOf(editor, "Main", 3),
-              (Fields{"Photos ", "LIST", "Nowhere", "", "C:\\View\\view.exe", "-a=b ;c [d]", "0",
+              (Fields{"Photos", "LIST", "Nowhere", "", "C:\\View\\view.exe", "-a=b ;c [d]", "0",
                       "1", "0", "sub\\photo.bmp"}));
     EXPECT_EQ(editor.icon(), "sub\\photo.bmp");
     EXPECT_EQ(fieldsOf(editor, "Main", 2)[0], "Web") << "other items untouched";
