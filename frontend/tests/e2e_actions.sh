@@ -160,22 +160,10 @@ system-menu)
   key Right
   expect_highlight 2 on-restart
   key Return
-  box=
-  for _ in $(seq 1 60); do
-    box=$(message_box || true)
-    [ -n "$box" ] && break
-    sleep 0.05
-  done
-  if [ -n "$box" ]; then
-    sleep 0.3
-    shot refusal
-    # No window manager here: the pad's Enter must reach the box by itself.
-    xdotool key Return
-    for _ in $(seq 1 40); do message_box >/dev/null || break; sleep 0.05; done
-    ! message_box >/dev/null || fail "Enter did not close the message box"
-  else
-    grep -q "System Error.  Code: 2." "$work/out.log" || fail "no message about the refused restart"
-  fi
+  eventually refusal message_on_screen || fail "no message about the refused restart"
+  # No window manager here, and none needed: the message is in the front end's own frame.
+  xdotool key Return
+  eventually answered eval "! message_on_screen" || fail "Enter did not answer the message"
   kill -0 "$pid" || fail "ZumFE ended after the refusal"
   for _ in $(seq 1 40); do focused && break; sleep 0.05; done
   focused || fail "the front end did not take the focus back after the message"
