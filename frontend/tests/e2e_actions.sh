@@ -17,12 +17,8 @@ work=$(cd "$work" && pwd -P)
 source "$(dirname "$0")/e2e_lib.sh"
 
 # The default theme and settings; each scenario writes its own menu.
-mkdir -p "$work/Themes"
-cp -r "$cabinet/Themes/Default" "$work/Themes/"
+lay_default_cabinet "$cabinet"
 cp "$cabinet/ZumTV.ini" "$work/"
-cp "$zumfe" "$work/ZumFE"
-# Never the machine's own logind: a reboot request must fail here whatever the machine.
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
 export ZUM_RECORD_FILE="$work/record"
 
 color_is() {
@@ -53,13 +49,14 @@ wait_for() {
 }
 
 # Six items: the launched program is a script in a folder with a blank. It runs the
-# recorder, then moves the X input focus away (to the root window), as a program with its
-# own window would have done.
+# recorder, waits until the test lets it go when the test made the FIFO "hold", then moves
+# the X input focus away (to the root window), as a program with its own window would have.
 launch_menu() {
   mkdir -p "$work/Programs/Slow Start"
   cat >"$work/Programs/Slow Start/slow" <<SCRIPT
 #!/bin/sh
 "$recorder" "\$@"
+if [ -p "$work/hold" ]; then read -r _ <"$work/hold"; fi
 xdotool windowfocus $(xwininfo -root | awk '/Window id:/ {print $4}')
 SCRIPT
   chmod +x "$work/Programs/Slow Start/slow"
@@ -75,35 +72,35 @@ SCRIPT
 case "$scenario" in
 launch-wait)
   launch_menu
-  export ZUM_RECORD_SLEEP_MS=2500
+  mkfifo "$work/hold"
   start
   expect_highlight 1 start
   focused || fail "ZumFE does not have the focus at start"
   key Return
-  wait_for "$work/record.part" || fail "the program did not start"
-  # Sent while the front end waits: it stays in the queue, nothing is drawn meanwhile.
+  wait_for "$work/record" || fail "the program did not start"
+  # Sent while the front end waits for the held program: the key stays in the queue and
+  # nothing is drawn meanwhile (time enough for a wrongly handled key to show).
   key Right
   sleep 0.5
-  [ -e "$work/record" ] && fail "the program ended too early for the test"
   shot frozen
   highlight_on 1 || fail "the key was handled during the wait"
   highlight_on 2 && fail "a frame was drawn during the wait"
-  wait_for "$work/record" || fail "the program did not end"
+  echo go >"$work/hold"
   # After the program: the focus back on the front end, then the queued key.
   expect_highlight 2 after-the-wait
   for _ in $(seq 1 40); do focused && break; sleep 0.05; done
   focused || fail "the front end did not take the focus back"
   [ "$(record_args "$work/record" | tr '\n' '|')" = "-x|a b|" ] || fail "arguments: $(record_args "$work/record")"
   [ "$(record_cwd "$work/record")" = "$work/Programs/Slow Start" ] || fail "folder: $(record_cwd "$work/record")"
-  # Wait off: the front end goes on at once while the program still runs.
+  # Wait off: the front end goes on at once while the program, held, still runs.
   rm -f "$work/record"
   key Right
   expect_highlight 3 third
   key Return
+  wait_for "$work/record" || fail "the program without wait did not start"
   key Left
   expect_highlight 2 moved-while-the-program-runs
-  [ -e "$work/record" ] && fail "the program without wait ended before the front end moved on"
-  wait_for "$work/record" || fail "the program without wait did not run"
+  echo go >"$work/hold"
   [ "$(record_args "$work/record")" = "nowait" ] || fail "arguments: $(record_args "$work/record")"
   kill -0 "$pid" || fail "ZumFE ended"
   ;;

@@ -13,6 +13,15 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The default cabinet's theme (from the cabinet folder $1) and the program $zumfe in $work.
+# A restart request never reaches the machine's own logind: it fails whatever the machine.
+lay_default_cabinet() {
+  mkdir -p "$work/Themes"
+  cp -r "$1/Themes/Default" "$work/Themes/"
+  cp "$zumfe" "$work/ZumFE"
+  export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
+}
+
 # Starts ZumFE from another folder (it must find its cabinet by itself) and waits for its window.
 # A function named as the argument runs first in the starting shell (it may change the folder).
 # SIGINT is reset to its default: a background job of a script would ignore it.

@@ -16,15 +16,11 @@ work=$(cd "$work" && pwd -P)
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-mkdir -p "$work/Themes"
-cp -r "$cabinet/Themes/Default" "$work/Themes/"
-cp "$zumfe" "$work/ZumFE"
+lay_default_cabinet "$cabinet"
 # The pad's select and cancel keys as ZumJoy sends them: X and Z, keys no message box of a
 # windowing library knows.
 sed -e 's/^SelectKey=.*/SelectKey=88/' -e 's/^CancelKey=.*/CancelKey=90/' "$cabinet/ZumTV.ini" \
   >"$work/ZumTV.ini"
-# Never the machine's own logind: a restart request must fail here whatever the machine.
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
 
 # Nine items whose icons are all missing: nine troubles in the first frame. Item 1 restarts
 # the machine, which is refused here.
