@@ -151,19 +151,27 @@ quit-status)
   busy &
   busy2=$!
   trap 'kill $busy1 $busy2 2>/dev/null; cleanup' EXIT
-  for run in $(seq 1 "$runs"); do
-    start
-    for _ in $(seq 1 400); do
-      xdotool search --onlyvisible --pid "$pid" --name '^ZumFE$' >/dev/null 2>&1 && focused && break
-      sleep 0.01
+  # Each run: up to the first frame with the focus, then the end that `end_it` makes.
+  quit_runs() {
+    local count=$1 end_it=$2 run
+    for run in $(seq 1 "$count"); do
+      start
+      for _ in $(seq 1 400); do
+        xdotool search --onlyvisible --pid "$pid" --name '^ZumFE$' >/dev/null 2>&1 && focused && break
+        sleep 0.01
+      done
+      focused || fail "$end_it $run: the window did not come up"
+      "$end_it"
+      await_end
+      [ "$status" = 0 ] || fail "$end_it $run: status $status: $(cat "$work/out.log")"
+      [ ! -s "$work/out.log" ] || fail "$end_it $run: $(cat "$work/out.log")"
     done
-    focused || fail "run $run: the window did not come up"
-    key x
-    await_end
-    [ "$status" = 0 ] || fail "run $run: status $status: $(cat "$work/out.log")"
-    [ ! -s "$work/out.log" ] || fail "run $run: $(cat "$work/out.log")"
-  done
-  echo "$runs quits, each with status 0"
+  }
+  quit_item() { key x; }
+  terminate() { kill -TERM "$pid"; }
+  quit_runs "$runs" quit_item
+  quit_runs $((runs / 10)) terminate
+  echo "$runs quits and $((runs / 10)) SIGTERMs, each with status 0"
   ;;
 *)
   fail "unknown scenario $scenario"
