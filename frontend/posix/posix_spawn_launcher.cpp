@@ -1,7 +1,9 @@
 // ProcessLauncher over posix_spawn: an argv and never a shell, so no character of a command
 // line can change what is run.
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +24,33 @@ void waitForEnd(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+}
+
+bool readable(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return fd >= 0 && poll(&p, 1, 0) > 0;
+}
+
+// Waits for the program's end, or until `stopFd` becomes readable: then the program runs on
+// by itself, unwaited for.
+void waitForEndOrStop(pid_t pid, int stopFd) {
+    // The system call itself: glibc 2.36 declares its wrapper without C linkage for C++.
+    const int pidFd = stopFd >= 0 ? static_cast<int>(syscall(SYS_pidfd_open, pid, 0)) : -1;
+    if (pidFd < 0) {
+        // No process descriptor (an old kernel): a signal interrupting waitpid is the only way out.
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR && !readable(stopFd)) {
+        }
+        return;
+    }
+    pollfd fds[2] = {{pidFd, POLLIN, 0}, {stopFd, POLLIN, 0}};
+    int rc;
+    do {
+        rc = poll(fds, 2, -1);
+    } while (rc < 0 && errno == EINTR);
+    close(pidFd);
+    if (rc > 0 && (fds[0].revents & POLLIN) == 0 && fds[1].revents != 0) return;
+    waitForEnd(pid);
 }
 
 class FileActions {
@@ -46,6 +75,8 @@ class SpawnAttributes {
 
 class PosixSpawnLauncher : public ProcessLauncher {
   public:
+    explicit PosixSpawnLauncher(int stopWaitingFd) : stopWaitingFd_(stopWaitingFd) {}
+
     void start(const ProcessStart& request) override {
         if (request.program.empty()) throw Error(systemErrorMessage(ENOENT));
         // The child changes its folder before exec, so a relative program name would be
@@ -84,7 +115,7 @@ class PosixSpawnLauncher : public ProcessLauncher {
         if (rc != 0) throw Error(systemErrorMessage(rc));
 
         if (request.wait) {
-            waitForEnd(pid);
+            waitForEndOrStop(pid, stopWaitingFd_);
         } else {
             // Reaped as soon as it ends, without touching SIGCHLD, which the waited-for
             // launches and the libraries of the front end rely on.
@@ -95,12 +126,15 @@ class PosixSpawnLauncher : public ProcessLauncher {
             }
         }
     }
+
+  private:
+    int stopWaitingFd_;
 };
 
 }  // namespace
 
-std::unique_ptr<ProcessLauncher> makePosixSpawnLauncher() {
-    return std::make_unique<PosixSpawnLauncher>();
+std::unique_ptr<ProcessLauncher> makePosixSpawnLauncher(int stopWaitingFd) {
+    return std::make_unique<PosixSpawnLauncher>(stopWaitingFd);
 }
 
 }  // namespace zum

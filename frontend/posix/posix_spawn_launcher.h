@@ -6,6 +6,8 @@
 
 namespace zum {
 
-std::unique_ptr<ProcessLauncher> makePosixSpawnLauncher();
+// A waited-for start also returns once `stopWaitingFd` is readable (the front end is asked
+// to end); the program then runs on by itself. -1: only the program's end counts.
+std::unique_ptr<ProcessLauncher> makePosixSpawnLauncher(int stopWaitingFd = -1);
 
 }  // namespace zum

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "Canvas.h"
@@ -16,7 +17,9 @@
 #include "sdl_image_list.h"
 #include "sdl_keys.h"
 #include "sdl_window.h"
+#include "termination_signals.h"
 #include "ttf_text.h"
+#include "x11_event_wait.h"
 
 namespace zum {
 
@@ -26,6 +29,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder)
 }
 
 MainWindow::~MainWindow() {
+    x11Wait_.reset();
     text_.reset();
     images_.reset();
     window_.reset();
@@ -37,7 +41,7 @@ void MainWindow::FormCreate() {
     SdlWindow::startVideo(state_.disableScreensaver);
     // Where and how large the window is until the theme says otherwise.
     window_ = std::make_unique<SdlWindow>("ZumFE", 290, 375, 508, 284);
-    messageBox_.setParent(window_->window());
+    x11Wait_ = std::make_unique<X11EventWait>(window_->window());
     images_ = std::make_unique<SdlImageList>(window_->renderer(), window_->pixelFormat(),
                                              !window_->softwareRenderer());
     const StartUpOutcome outcome = startUpTheme(state_, *this, *images_);
@@ -69,15 +73,12 @@ void MainWindow::hidePointer() {
 int MainWindow::run() {
     window_->show();
     window_->takeFocus();
+    // The start-up's troubles and the first frame's are one moment: one message.
+    if (!startUpMessage_.empty()) messages_.showMessage(startUpMessage_);
+    startUpMessage_.clear();
     FormPaint(true);
-    if (!startUpMessage_.empty()) {
-        messageBox_.showMessage(startUpMessage_);
-        startUpMessage_.clear();
-        window_->takeFocus();
-        forceRedraw_ = true;
-    }
 
-    running_ = true;
+    running_ = !terminationRequested();
     Uint64 next = SDL_GetTicks64();
     while (running_) {
         const Uint64 now = SDL_GetTicks64();
@@ -97,10 +98,17 @@ int MainWindow::run() {
             timeout = static_cast<int>(due > now ? due - now : 0);
         }
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, timeout)) {
+        bool any = SDL_PollEvent(&event) != 0;
+        if (!any && timeout != 0) {
+            waitForEvents(timeout);
+            any = SDL_PollEvent(&event) != 0;
+        }
+        if (any) {
             handle(event);
             while (running_ && SDL_PollEvent(&event)) handle(event);
         }
+        // Also after a program the front end waited for: the wait ends with the signal.
+        if (terminationRequested()) running_ = false;
         const Uint64 after = SDL_GetTicks64();
         if (running_ && timerEnabled_ && after >= next) {
             Timer1Timer();
@@ -111,6 +119,18 @@ int MainWindow::run() {
     return 0;
 }
 
+void MainWindow::waitForEvents(int timeoutMs) {
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    if (x11Wait_->available()) {
+        x11Wait_->wait(timeoutMs, terminationFd());
+        return;
+    }
+    // Other video drivers (the tests' offscreen one): SDL's wait, in steps short enough for a
+    // termination signal to be seen soon.
+    constexpr int kStep = 100;
+    SDL_WaitEventTimeout(nullptr, timeoutMs < 0 ? kStep : std::min(timeoutMs, kStep));
+}
+
 void MainWindow::handle(const SDL_Event& event) {
     eventsSinceFrame_ = true;
     switch (event.type) {
@@ -118,7 +138,7 @@ void MainWindow::handle(const SDL_Event& event) {
             running_ = false;
             break;
         case SDL_KEYDOWN:
-            FormKeyDown(event.key.keysym);
+            FormKeyDown(event.key);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -141,15 +161,16 @@ void MainWindow::handle(const SDL_Event& event) {
     }
 }
 
-void MainWindow::FormKeyDown(const SDL_Keysym& key) {
+void MainWindow::FormKeyDown(const SDL_KeyboardEvent& key) {
+    const KeyCode code = virtualKeyFromSdl(key.keysym);
+    if (messages_.current() != nullptr) {
+        // A held key repeats: only a new press answers the message it may have caused.
+        if (key.repeat == 0) messages_.keyDown(code, state_.keys);
+        return;
+    }
     // An error ends the key's handling; the front end goes on. Keys that came in while a
     // program was waited for are still in SDL's queue and follow in order.
-    zum::FormKeyDown(state_, virtualKeyFromSdl(key), *actions_, *folderList_, keyMessages_);
-}
-
-void MainWindow::KeyMessages::showMessage(const std::string& text) {
-    window_.messageBox_.showMessage(text);
-    window_.takeFocus();
+    zum::FormKeyDown(state_, code, *actions_, *folderList_, messages_);
 }
 
 void MainWindow::takeFocus() {
@@ -191,7 +212,19 @@ void MainWindow::FormPaint(bool force) {
     try {
         zum::FormPaint(state_, canvas, clock, *folderList_);
     } catch (const Error& e) {
-        messageBox_.showMessage(e.what());
+        frameErrors_.report(e.what(), e.what());
+    }
+    // What came up since the last frame is one message, on screen in this very frame.
+    messages_.endMoment();
+    if (const std::string* message = messages_.current()) {
+        DrawMessageBox(canvas, *message, state_.layout.FontColor);
+        if (*message != shownMessage_) {
+            shownMessage_ = *message;
+            // Without a font the box is empty: the message is still told somewhere.
+            if (!text_->error().empty()) std::fprintf(stderr, "ZumFE: %s\n", message->c_str());
+        }
+    } else {
+        shownMessage_.clear();
     }
     // A frame that looks like the last one is not drawn and shown again.
     if (!force && presentedFrames_ > 0 && frame == lastFrame_) return;

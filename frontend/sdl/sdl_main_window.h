@@ -1,5 +1,5 @@
 #pragma once
-// The main window of ZumFE: start-up, the repaint timer, the frame, the keys.
+// The main window of ZumFE: start-up, the repaint timer, the frame, the keys, the messages.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,16 +11,16 @@
 #include "LaunchProgram.h"
 #include "Messages.h"
 #include "StartUp.h"
-#include "sdl_message_box.h"
 
 union SDL_Event;
-struct SDL_Keysym;
+struct SDL_KeyboardEvent;
 
 namespace zum {
 
 class SdlWindow;
 class SdlImageList;
 class TtfText;
+class X11EventWait;
 
 class MainWindow : private StartUpWindow, private RepaintTimer, private FrontendControl {
   public:
@@ -33,7 +33,8 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Shows the window and runs the message loop until the window closes or close().
+    // Shows the window and runs the message loop until the window closes, close(), or a
+    // termination signal (catchTerminationSignals()); returns the exit status, 0.
     int run();
     void close() { running_ = false; }
 
@@ -50,7 +51,8 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
 
     FrontendState& state() { return state_; }
     SdlWindow& window() { return *window_; }
-    MessageSink& messages() { return messageBox_; }
+    // The messages for the user; the one on screen is drawn over the frame and takes the keys.
+    MessageQueue& messages() { return messages_; }
     const std::filesystem::path& programFolder() const { return programFolder_; }
     // What the last drawn frame held, and how many frames were presented.
     const Frame& lastFrame() const { return lastFrame_; }
@@ -60,8 +62,9 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     void FormCreate();
     void Timer1Timer();
     void FormPaint(bool force);
-    void FormKeyDown(const SDL_Keysym& key);
+    void FormKeyDown(const SDL_KeyboardEvent& key);
     void handle(const SDL_Event& event);
+    void waitForEvents(int timeoutMs);
     const std::string& clockText();
 
     void moveWindow(int left, int top) override;
@@ -73,30 +76,23 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     void terminate() override { running_ = false; }
     void takeFocus() override;
 
-    // Key errors in a message box; the box has had the focus, which the window takes back.
-    class KeyMessages : public MessageSink {
-      public:
-        explicit KeyMessages(MainWindow& window) : window_(window) {}
-        void showMessage(const std::string& text) override;
-
-      private:
-        MainWindow& window_;
-    };
-
     std::filesystem::path programFolder_;
     FrontendState state_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlImageList> images_;
     std::unique_ptr<TtfText> text_;
-    SdlMessageBox messageBox_;
-    ReportOnce missingPictures_{messageBox_};
-    KeyMessages keyMessages_{*this};
+    std::unique_ptr<X11EventWait> x11Wait_;
+    MessageQueue messages_;
+    ReportOnce missingPictures_{messages_};
+    // An error of the frame comes again with every frame; it is shown once.
+    ReportOnce frameErrors_{messages_};
     ItemActions noActions_;
     FolderListActions noFolderList_;
     ItemActions* actions_ = &noActions_;
     FolderListActions* folderList_ = &noFolderList_;
     ClockFormats clockFormats_;
     std::string startUpMessage_;
+    std::string shownMessage_;
     Frame lastFrame_;
     unsigned long presentedFrames_ = 0;
     // The clock's text changes once a second; it is formatted only then.

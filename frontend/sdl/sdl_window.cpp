@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -39,13 +40,37 @@ bool onSoftwareGl(SDL_Renderer* renderer) {
     }
     return false;
 }
+
+// Where no display answers SDL falls back to drivers that draw into memory: a front end that
+// nobody can see. Only one who names such a driver (a test) gets it.
+bool showsNothing(const char* driver) {
+    for (const char* invisible : {"offscreen", "dummy", "evdev"}) {
+        if (driver != nullptr && std::strcmp(driver, invisible) == 0) return true;
+    }
+    return false;
+}
+
+std::string noDisplayMessage() {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        return "No display to show the front end on: DISPLAY is not set";
+    }
+    return std::string("No display to show the front end on: the X display ") + display +
+           " cannot be opened";
+}
 }  // namespace
 
 void SdlWindow::startVideo(bool disableScreensaver) {
     // SDL keeps the screen saver off unless told before the video subsystem starts.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, disableScreensaver ? "0" : "1");
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool driverAskedFor = asked != nullptr && *asked != '\0';
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("Cannot start SDL: ") + SDL_GetError());
+    if (!driverAskedFor && showsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        throw Error(noDisplayMessage());
+    }
     if (disableScreensaver) {
         SDL_DisableScreenSaver();
     } else {

@@ -10,7 +10,9 @@ namespace zum {
 class SdlWindow {
   public:
     // Starts SDL's video and SDL_ttf. The screen-saver setting has to be known first: SDL
-    // decides at start whether the screen saver may run. Raises zum::Error on failure.
+    // decides at start whether the screen saver may run. Raises zum::Error on failure, and
+    // when no display answers and SDL could only draw where nobody sees it (offscreen,
+    // dummy), unless SDL_VIDEODRIVER names the driver to use.
     static void startVideo(bool disableScreensaver);
     static void stopVideo();
 

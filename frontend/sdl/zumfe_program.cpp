@@ -8,30 +8,44 @@
 #include <exception>
 #include <filesystem>
 
+#include "Error.h"
 #include "FrontendFolderList.h"
 #include "FrontendItemActions.h"
 #include "posix_spawn_launcher.h"
 #include "sdbus_power_control.h"
 #include "sdl_main_window.h"
+#include "termination_signals.h"
 
 namespace zum {
 
-int runZumFE() {
-    // The clock shows the date and time as the user's locale writes them.
-    std::setlocale(LC_TIME, "");
-    std::filesystem::path folder = std::filesystem::current_path();
-    if (char* base = SDL_GetBasePath()) {
-        folder = base;
-        SDL_free(base);
-    }
-    // Stored names resolve against the program folder for the whole run.
-    folder = std::filesystem::absolute(folder).lexically_normal();
+namespace {
+// The folder of the program file. The folder ZumFE was started from plays no part: it may
+// not even exist any more.
+std::filesystem::path programFolder() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr)
+        throw Error(std::string("Cannot find the program's folder: ") + SDL_GetError());
+    std::filesystem::path folder = std::filesystem::path(base).lexically_normal();
+    SDL_free(base);
     if (!folder.has_filename() && folder.has_parent_path() && folder != folder.root_path()) {
         folder = folder.parent_path();
     }
+    return folder;
+}
+}  // namespace
+
+int runZumFE() {
+    // SIGTERM and SIGINT end the front end normally, whatever it shows or waits for; SDL's
+    // own handlers would only queue a quit event that nobody reads during a wait.
+    catchTerminationSignals();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The clock shows the date and time as the user's locale writes them.
+    std::setlocale(LC_TIME, "");
     try {
+        // Stored names resolve against the program folder for the whole run.
+        const std::filesystem::path folder = programFolder();
         MainWindow window(folder);
-        const auto launcher = makePosixSpawnLauncher();
+        const auto launcher = makePosixSpawnLauncher(terminationFd());
         const auto power = makeSdBusPowerControl();
         FrontendItemActions actions(folder, *launcher, *power, window.repaintTimerControl(),
                                     window.control());
@@ -41,9 +55,8 @@ int runZumFE() {
         window.setFolderListActions(folderList);
         return window.run();
     } catch (const std::exception& e) {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ZumFE", e.what(), nullptr) != 0) {
-            std::fprintf(stderr, "ZumFE: %s\n", e.what());
-        }
+        // Nothing can be shown on the screen: no window, or no display at all.
+        std::fprintf(stderr, "ZumFE: %s\n", e.what());
         return 1;
     }
 }

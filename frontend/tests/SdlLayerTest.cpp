@@ -242,6 +242,37 @@ TEST_F(SdlLayerTest, RenderedTextsAreCachedAndOldOnesGo) {
     EXPECT_LE(wide.width, TtfText::kMaxRenderWidth);
 }
 
+// With no display SDL falls back to drivers that draw where nobody sees: the front end
+// refuses them unless a driver is named, as the tests here name theirs.
+TEST(SdlVideo, NoDisplayIsRefusedUnlessADriverIsNamed) {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("WAYLAND_DISPLAY");
+    const struct {
+        const char* display;
+        std::string message;
+    } cases[] = {
+        {nullptr, "No display to show the front end on: DISPLAY is not set"},
+        {":4711", "No display to show the front end on: the X display :4711 cannot be opened"},
+    };
+    for (const auto& c : cases) {
+        if (c.display) {
+            setenv("DISPLAY", c.display, 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
+        try {
+            SdlWindow::startVideo(true);
+            ADD_FAILURE() << "started on " << SDL_GetCurrentVideoDriver();
+            SdlWindow::stopVideo();
+        } catch (const Error& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_NO_THROW(SdlWindow::startVideo(true));
+    SdlWindow::stopVideo();
+}
+
 TEST(FontconfigMatch, FamilyNameOrTheDefaultFace) {
     const std::string fallback = matchFontFile("");
     ASSERT_FALSE(fallback.empty());

@@ -17,12 +17,8 @@ work=$(cd "$work" && pwd -P)
 source "$(dirname "$0")/e2e_lib.sh"
 
 # The default theme and settings; each scenario writes its own menu.
-mkdir -p "$work/Themes"
-cp -r "$cabinet/Themes/Default" "$work/Themes/"
+lay_default_cabinet "$cabinet"
 cp "$cabinet/ZumTV.ini" "$work/"
-cp "$zumfe" "$work/ZumFE"
-# Never the machine's own logind: a reboot request must fail here whatever the machine.
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
 export ZUM_RECORD_FILE="$work/record"
 
 color_is() {
@@ -53,8 +49,8 @@ wait_for() {
 }
 
 # Six items: the launched program is a script in a folder with a blank. It runs the
-# recorder, then moves the X input focus away (to the root window), as a program with its
-# own window would have done.
+# recorder (held at its end while the test has made the FIFO "hold"), then moves the X
+# input focus away (to the root window), as a program with its own window would have.
 launch_menu() {
   mkdir -p "$work/Programs/Slow Start"
   cat >"$work/Programs/Slow Start/slow" <<SCRIPT
@@ -83,7 +79,8 @@ launch-wait)
   focused || fail "ZumFE does not have the focus at start"
   key Return
   wait_for "$work/record.part" || fail "the program did not start"
-  # Sent while the front end waits: it stays in the queue, nothing is drawn meanwhile.
+  # Sent while the front end waits for the held program: the key stays in the queue and
+  # nothing is drawn meanwhile (time enough for a wrongly handled key to show).
   key Right
   sleep 0.5
   shot frozen
@@ -97,11 +94,12 @@ launch-wait)
   focused || fail "the front end did not take the focus back"
   [ "$(record_args "$work/record" | tr '\n' '|')" = "-x|a b|" ] || fail "arguments: $(record_args "$work/record")"
   [ "$(record_cwd "$work/record")" = "$work/Programs/Slow Start" ] || fail "folder: $(record_cwd "$work/record")"
-  # Wait off: the front end goes on at once while the program still runs.
+  # Wait off: the front end goes on at once while the program, held, still runs.
   rm -f "$work/record"
   key Right
   expect_highlight 3 third
   key Return
+  wait_for "$work/record.part" || fail "the program without wait did not start"
   key Left
   expect_highlight 2 moved-while-the-program-runs
   [ -e "$work/record" ] && fail "the program without wait ended before the front end moved on"
@@ -162,22 +160,10 @@ system-menu)
   key Right
   expect_highlight 2 on-restart
   key Return
-  box=
-  for _ in $(seq 1 60); do
-    box=$(message_box || true)
-    [ -n "$box" ] && break
-    sleep 0.05
-  done
-  if [ -n "$box" ]; then
-    sleep 0.3
-    shot refusal
-    # No window manager here: the pad's Enter must reach the box by itself.
-    xdotool key Return
-    for _ in $(seq 1 40); do message_box >/dev/null || break; sleep 0.05; done
-    ! message_box >/dev/null || fail "Enter did not close the message box"
-  else
-    grep -q "System Error.  Code: 2." "$work/out.log" || fail "no message about the refused restart"
-  fi
+  eventually refusal message_on_screen || fail "no message about the refused restart"
+  # No window manager here, and none needed: the message is in the front end's own frame.
+  xdotool key Return
+  eventually answered eval "! message_on_screen" || fail "Enter did not answer the message"
   kill -0 "$pid" || fail "ZumFE ended after the refusal"
   for _ in $(seq 1 40); do focused && break; sleep 0.05; done
   focused || fail "the front end did not take the focus back after the message"

@@ -85,21 +85,11 @@ bad-input)
     > "$work/Themes/Default/huge.bmp"
   head -c 4000 "$work/Themes/Default/web.bmp" > "$work/Themes/Default/cut.bmp"
   start
-  # The start-up message: a second window of the program, closed with Enter.
-  box=
-  for _ in $(seq 1 40); do
-    box=$(message_box || true)
-    [ -n "$box" ] && break
-    sleep 0.05
-  done
-  if [ -n "$box" ]; then
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    xdotool key Return
-    sleep 0.5
-  else
-    # No message box could be shown: the message went to standard error.
-    grep -q "Cannot load the picture" "$work/out.log" || fail "no message about the pictures"
-  fi
+  # The start-up message, over the first frame, answered with Enter.
+  eventually start-up-message message_on_screen || fail "no message about the pictures"
+  message_window >/dev/null && fail "the message has a window of its own"
+  key Return
+  eventually answered eval "! message_on_screen" || fail "Enter did not answer the message"
   kill -0 "$pid" || fail "ZumFE ended after the message"
   background_drawn() {
     local r g b

@@ -5,7 +5,7 @@
 pid=
 window=
 cleanup() {
-  # SIGKILL: a front end inside a message box would not end on SIGTERM.
+  # SIGKILL: whatever state a failed test left the front end in.
   if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
@@ -13,9 +13,25 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The default cabinet's theme (from the cabinet folder $1) and the program $zumfe in $work.
+# A restart request never reaches the machine's own logind: it fails whatever the machine.
+lay_default_cabinet() {
+  mkdir -p "$work/Themes"
+  cp -r "$1/Themes/Default" "$work/Themes/"
+  cp "$zumfe" "$work/ZumFE"
+  export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
+}
+
 # Starts ZumFE from another folder (it must find its cabinet by itself) and waits for its window.
+# A function named as the argument runs first in the starting shell (it may change the folder).
+# SIGINT is reset to its default: a background job of a script would ignore it.
 start() {
-  (cd / && exec "$work/ZumFE") >"$work/out.log" 2>&1 &
+  local setup=${1:-}
+  (
+    cd / || exit 1
+    if [ -n "$setup" ]; then "$setup" || exit 1; fi
+    exec env --default-signal=INT "$work/ZumFE"
+  ) >"$work/out.log" 2>&1 &
   pid=$!
   for _ in $(seq 1 100); do
     window=$(xdotool search --pid "$pid" --name '^ZumFE$' 2>/dev/null | head -n 1 || true)
@@ -60,9 +76,9 @@ eventually() {
 
 key() { xdotool key "$1"; }
 
-# SDL's message box: a top-level window titled like the program, other than its window
-# (it does not name its process).
-message_box() {
+# A window of its own for a message, as SDL's message box was: a top-level window titled
+# like the program, other than its window (it does not name its process).
+message_window() {
   local id
   for id in $(xwininfo -root -children 2>/dev/null | awk '$2 == "\"ZumFE\":" {print $1}'); do
     if [ "$((id))" != "$window" ]; then
@@ -74,3 +90,12 @@ message_box() {
 }
 
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+
+# The message box drawn over the frame, in the last screenshot: its button is the one patch
+# of pure blue on a menu screen (the folder list's selection bar is blue too).
+message_drawn() {
+  local blue
+  blue=$(convert "$file" -format %c histogram:info:- | awk '/#0000FF/ {n += $1} END {print n + 0}')
+  [ "$blue" -gt 400 ]
+}
+message_on_screen() { message_drawn || message_window >/dev/null; }

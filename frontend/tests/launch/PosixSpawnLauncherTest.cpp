@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -91,6 +93,35 @@ TEST(PosixSpawnLauncher, ASignalDuringTheWaitDoesNotEndIt) {
     poke.join();
     sigaction(SIGUSR1, &old, nullptr);
     EXPECT_TRUE(ended);
+}
+
+// The front end asked to end stops waiting for the program it started, which runs on.
+// `cat` holds on to the FIFO until the test closes its end: the test alone decides when the
+// program ends.
+TEST(PosixSpawnLauncher, AWaitEndsWhenToldToStopAndTheProgramRunsOn) {
+    TempFolder t;
+    const fs::path fifo = t.path / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    auto launcher = makePosixSpawnLauncher(stop[0]);
+
+    std::thread waiting([&] {
+        launcher->start({"/bin/cat", {"cat", fifo.string()}, {}, kShowWindow, true});
+    });
+    // Opening the writing end returns once cat has opened the reading end: it runs.
+    const int writer = open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(stop[1], "x", 1), 1);
+    waiting.join();
+
+    int status = 0;
+    EXPECT_EQ(waitpid(-1, &status, WNOHANG), 0) << "the program ended with the wait";
+    close(writer);
+    ASSERT_GT(waitpid(-1, &status, 0), 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    close(stop[0]);
+    close(stop[1]);
 }
 
 TEST(PosixSpawnLauncher, WithoutWaitReturnsAtOnceAndLeavesNoZombie) {

@@ -1,0 +1,26 @@
+#include "x11_event_wait.h"
+
+#include <poll.h>
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+namespace zum {
+
+X11EventWait::X11EventWait(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        display_ = info.info.x11.display;
+    }
+}
+
+void X11EventWait::wait(int timeoutMs, int wakeFd) {
+    if (display_ == nullptr) return;
+    // Events Xlib has already read (while drawing, say) do not make the connection readable.
+    if (XEventsQueued(display_, QueuedAfterFlush) > 0) return;
+    pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    poll(fds, 2, timeoutMs);
+}
+
+}  // namespace zum
