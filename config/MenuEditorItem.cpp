@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "MenuItemKey.h"
+
 namespace zum {
 
 std::string itemKey(std::int64_t number, ItemField field) {
-    std::string key = "Item";
-    key += std::to_string(number);
-    key += fieldInfo(field).word;
-    return key;
+    return menuItemKey(number, fieldInfo(field).word);
 }
 
 std::optional<std::size_t> typePositionOfWord(std::string_view word) {

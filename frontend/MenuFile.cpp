@@ -1,16 +1,11 @@
 #include "MenuFile.h"
 
+#include "MenuItemKey.h"
+
 namespace zum {
 
 MenuFile MenuFile::load(const std::filesystem::path& fileName) {
     return MenuFile(IniImage::load(fileName));
-}
-
-std::string MenuFile::itemKey(std::int64_t item, std::string_view field) {
-    std::string key = "item";
-    key += std::to_string(item);
-    key += field;
-    return key;
 }
 
 std::int32_t MenuFile::numItems(std::string_view menu) const {
@@ -19,12 +14,12 @@ std::int32_t MenuFile::numItems(std::string_view menu) const {
 }
 
 std::string MenuFile::text(std::string_view menu, std::int64_t item, std::string_view field) const {
-    return image_.readString(menu, itemKey(item, field), "");
+    return image_.readString(menu, menuItemKey(item, field), "");
 }
 
 bool MenuFile::boolean(std::string_view menu, std::int64_t item, std::string_view field,
                        bool defaultValue) const {
-    return image_.readBool(menu, itemKey(item, field), defaultValue);
+    return image_.readBool(menu, menuItemKey(item, field), defaultValue);
 }
 
 std::string MenuFile::name(std::string_view menu, std::int64_t item) const {

@@ -40,9 +40,6 @@ class MenuFile {
 
     const IniImage& image() const { return image_; }
 
-    // "item" + decimal number without leading zeros + field word.
-    static std::string itemKey(std::int64_t item, std::string_view field);
-
   private:
     IniImage image_;
 };
