@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "CabinetOption.h"
 #include "FrontendFolderList.h"
 #include "FrontendItemActions.h"
 #include "posix_spawn_launcher.h"
@@ -16,7 +17,9 @@
 
 namespace zum {
 
-int runZumFE() {
+int runZumFE(int argc, char** argv) {
+    const auto cabinet = enterCabinetFolder("ZumFE", argc, argv, OtherArguments::Refused);
+    if (!cabinet) return kBadArgumentsExit;
     // The clock shows the date and time as the user's locale writes them.
     std::setlocale(LC_TIME, "");
     std::filesystem::path folder = std::filesystem::current_path();
@@ -24,6 +27,8 @@ int runZumFE() {
         folder = base;
         SDL_free(base);
     }
+    // A cabinet folder named on the command line takes the program folder's place.
+    if (!cabinet->empty()) folder = *cabinet;
     // Stored names resolve against the program folder for the whole run.
     folder = std::filesystem::absolute(folder).lexically_normal();
     if (!folder.has_filename() && folder.has_parent_path() && folder != folder.root_path()) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "CabinetOption.h"
 #include "Error.h"
 #include "InstanceLockName.h"
 #include "JoystickMapping.h"
@@ -24,6 +25,8 @@
 namespace zum {
 
 int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickStart) {
+    // The settings file is read from the current folder, or from the one named here.
+    if (!enterCabinetFolder("ZumJoy", argc, argv, OtherArguments::Kept)) return kBadArgumentsExit;
     std::optional<XTestInjector> injector;
     std::optional<XkbKeyboardLayout> layout;
     try {
