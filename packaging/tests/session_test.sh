@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# End to end: the installed session command on the X server of $DISPLAY, started from an
+# install tree with a temporary home. Keys go in through XTest (xdotool); screenshots, the
+# files of the cabinet folder, ZumJoy's lock and the processes show what happened.
+# Usage: session_test.sh <install tree, prefix /usr> <e2e_lib.sh>
+#                        <first-start|signal|bad-input|cabinet-option> [shots folder]
+set -euo pipefail
+tree=$(cd "$1" && pwd -P)
+lib=$2
+scenario=$3
+shots=${4:-}
+bin=$tree/usr/bin
+template=$tree/usr/share/zum/cabinet
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zum-session-XXXXXX")
+work=$(cd "$work" && pwd -P)
+# shellcheck source=../../frontend/tests/e2e_lib.sh
+source "$lib"
+
+# Every process the test started, ended by its id whatever happens.
+started=()
+cleanup() {
+  local p
+  for p in "${started[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+  for p in "${started[@]}"; do wait "$p" 2>/dev/null || true; done
+  chmod -R u+rwx "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Never the machine's own logind, whatever item is pressed.
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
+cabinet=$XDG_DATA_HOME/zum
+log=$work/session.log
+
+# The default theme: six items in two rows of three (see e2e_actions.sh).
+col() { echo $((336 + ($1 - 1) % 3 * 224)); }
+row() { echo $((172 + ($1 - 1) / 3 * 216)); }
+highlight_on() { is_gold $(($(col "$1") - 10)) $(($(row "$1") + 80)); }
+expect_highlight() { eventually "$2" highlight_on "$1" || fail "$2: the highlight is not on item $1"; }
+
+until_true() {
+  for _ in $(seq 1 200); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Starts the session command of `$1` (default: the tree's) and waits for the front end's
+# window; sets session, fe, joy and window.
+start_session() {
+  "${1:-$bin}/zum-cabinet" >>"$log" 2>&1 &
+  session=$!
+  started+=("$session")
+  fe=
+  window=
+  for _ in $(seq 1 200); do
+    fe=$(pgrep -P "$session" -x ZumFE || true)
+    [ -n "$fe" ] && window=$(xdotool search --pid "$fe" --name '^ZumFE$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.05
+  done
+  [ -n "$window" ] || fail "no front end; the session said: $(cat "$log")"
+  joy=$(pgrep -P "$session" -x ZumJoy || true)
+  started+=("$fe" $joy)
+}
+
+lock_held() {
+  local f
+  for f in "$XDG_RUNTIME_DIR"/ZumJoy-*.lock; do
+    [ -e "$f" ] && ! flock -n "$f" true && return 0
+  done
+  return 1
+}
+
+# Main menu: System is item 6, its Quit item 1.
+quit_from_menu() {
+  local select=$1
+  expect_highlight 1 main-menu
+  key Down; key Right; key Right
+  expect_highlight 6 on-system
+  key "$select"
+  key "$select"
+}
+
+# The session's end, with one of the statuses given.
+end_of_session() {
+  set +e
+  wait "$session"
+  status=$?
+  set -e
+  local expected
+  for expected in "$@"; do [ "$status" = "$expected" ] && return 0; done
+  fail "the session ended with $status, not $*; it said: $(cat "$log")"
+}
+
+no_process_left() {
+  local p
+  for p in $fe $joy; do
+    ! kill -0 "$p" 2>/dev/null || fail "process $p ($(cat /proc/"$p"/comm 2>/dev/null)) is still running"
+  done
+  ! pgrep -f -- "$work" >/dev/null || fail "processes left on the test's folders: $(pgrep -a -f -- "$work")"
+  ! lock_held || fail "ZumJoy's lock is still held"
+}
+
+case "$scenario" in
+first-start)
+  [ ! -e "$cabinet" ] || fail "a cabinet folder before the first start"
+  start_session
+  shot session-start
+  for file in ZumTV.ini Menu.ini Notes/Welcome.txt Themes/Default/background.bmp; do
+    cmp "$template/$file" "$cabinet/$file" || fail "the cabinet folder has no copy of $file"
+  done
+  [ -n "$joy" ] || fail "the session did not start ZumJoy"
+  until_true lock_held || fail "ZumJoy does not hold its lock"
+  [ "$(readlink "/proc/$joy/cwd")" = "$cabinet" ] || fail "ZumJoy runs in $(readlink "/proc/$joy/cwd")"
+  quit_from_menu Return
+  end_of_session 0
+  no_process_left
+
+  # The user's changes stay: Enter no longer selects, Space does.
+  sed -i -E 's/^SelectKey=13(\r?)$/SelectKey=32\1/' "$cabinet/ZumTV.ini"
+  grep -q '^SelectKey=32' "$cabinet/ZumTV.ini" || fail "no select key to edit"
+  cp "$cabinet/ZumTV.ini" "$work/edited.ini"
+  rm "$cabinet/Notes/Keys.txt"
+  start_session
+  quit_from_menu space
+  end_of_session 0
+  no_process_left
+  cmp "$work/edited.ini" "$cabinet/ZumTV.ini" || fail "the edited ZumTV.ini was changed"
+  [ ! -e "$cabinet/Notes/Keys.txt" ] || fail "a removed file came back"
+  ;;
+signal)
+  # The front end killed: ZumJoy ends too, the session ends with the front end's status.
+  start_session
+  until_true lock_held || fail "ZumJoy does not hold its lock"
+  kill -KILL "$fe"
+  end_of_session 137
+  no_process_left
+  # The display manager ends the session: the front end and ZumJoy end with it.
+  start_session
+  until_true lock_held || fail "ZumJoy does not hold its lock"
+  kill -TERM "$session"
+  end_of_session 0 143
+  no_process_left
+  ;;
+bad-input)
+  # A cabinet folder that cannot be made: the default cabinet is shown, the reason said.
+  : >"$work/a-file"
+  XDG_DATA_HOME=$work/a-file/share start_session
+  quit_from_menu Return
+  end_of_session 0
+  no_process_left
+  grep -q "cannot make the cabinet folder $work/a-file/share/zum" "$log" || fail "no reason given: $(cat "$log")"
+  grep -q "showing the default cabinet" "$log" || fail "no word of the default cabinet: $(cat "$log")"
+
+  # ZumJoy already running: the front end comes up, that ZumJoy is left alone.
+  : >"$log"
+  "$bin/ZumJoy" --cabinet "$template" 2>>"$work/own.log" &
+  own=$!
+  started+=("$own")
+  until_true lock_held || fail "the first ZumJoy does not hold its lock"
+  start_session
+  until_true grep -q "ZumJoy: already running" "$log" || fail "no reason given: $(cat "$log")"
+  quit_from_menu Return
+  end_of_session 0
+  kill -0 "$own" || fail "the session ended the ZumJoy it did not start"
+  kill "$own"
+  wait "$own" || true
+  no_process_left
+
+  # No template and no cabinet folder: the front end still comes up, on its own folder.
+  : >"$log"
+  mkdir -p "$work/bare/usr"
+  cp -r "$bin" "$work/bare/usr/"
+  XDG_DATA_HOME=$work/fresh start_session "$work/bare/usr/bin"
+  grep -q "default cabinet $work/bare/usr/bin/../share/zum/cabinet is missing" "$log" ||
+    fail "no reason given: $(cat "$log")"
+  [ ! -e "$work/fresh/zum" ] || fail "a cabinet folder was made from nothing"
+  # Without a theme the front end says so in a message box; answered, it goes on.
+  if until_true message_box >/dev/null; then
+    key Return
+    until_true eval '! message_box >/dev/null' || fail "the message box stays"
+  fi
+  kill -0 "$fe" || fail "the front end ended"
+  kill -TERM "$session"
+  end_of_session 0 143
+  no_process_left
+  ;;
+cabinet-option)
+  # The installed programs with --cabinet: a bad folder ends them with status 2 and the
+  # reason; a relative one is taken from the current folder. Root reads every folder, so
+  # the unreadable one is tried as an ordinary user.
+  chmod 755 "$work"
+  cp "$bin/ZumFE" "$bin/ZumJoy" "$work/"
+  : >"$work/a-file"
+  mkdir -m 000 "$work/unreadable"
+  for program in ZumFE ZumJoy; do
+    for folder in missing a-file unreadable; do
+      run=("$work/$program" --cabinet "$work/$folder")
+      if [ "$folder" = unreadable ] && [ "$(id -u)" = 0 ]; then
+        run=(setpriv --reuid=65534 --regid=65534 --clear-groups "${run[@]}")
+      fi
+      set +e
+      "${run[@]}" >"$work/out" 2>&1
+      status=$?
+      set -e
+      [ "$status" = 2 ] || fail "$program on $folder: status $status; $(cat "$work/out")"
+      grep -q "^$program: the cabinet.* \"$work/$folder\" " "$work/out" ||
+        fail "$program on $folder: $(cat "$work/out")"
+    done
+  done
+  cp -r "$template" "$work/cab"
+  (cd "$work" && exec ./ZumFE --cabinet cab) >"$work/out" 2>&1 &
+  pid=$!
+  started+=("$pid")
+  window=
+  until_true eval 'window=$(xdotool search --pid "$pid" --name "^ZumFE\$" 2>/dev/null | head -n 1); [ -n "$window" ]' ||
+    fail "no ZumFE window: $(cat "$work/out")"
+  expect_highlight 1 relative-cabinet
+  [ "$(readlink "/proc/$pid/cwd")" = "$work/cab" ] || fail "ZumFE runs in $(readlink "/proc/$pid/cwd")"
+  (cd "$work/cab/Notes" && exec "$work/ZumJoy" --cabinet ..) >"$work/joy.out" 2>&1 &
+  joy=$!
+  started+=("$joy")
+  until_true lock_held || fail "ZumJoy does not hold its lock: $(cat "$work/joy.out")"
+  [ "$(readlink "/proc/$joy/cwd")" = "$work/cab" ] || fail "ZumJoy runs in $(readlink "/proc/$joy/cwd")"
+  ;;
+*)
+  fail "unknown scenario $scenario"
+  ;;
+esac
+echo "ok: $scenario"
