@@ -65,7 +65,8 @@ start_session() {
   done
   [ -n "$window" ] || fail "no front end; the session said: $(cat "$log")"
   joy=$(pgrep -P "$session" -x ZumJoy || true)
-  started+=("$fe" $joy)
+  started+=("$fe")
+  [ -z "$joy" ] || started+=("$joy")
 }
 
 lock_held() {
