@@ -229,14 +229,15 @@ cabinet-option)
   until_true lock_held || fail "ZumJoy does not hold its lock: $(cat "$work/joy.out")"
   [ "$(readlink "/proc/$joy/cwd")" = "$work/cab" ] || fail "ZumJoy runs in $(readlink "/proc/$joy/cwd")"
 
-  # The session command's --config: ZumConf on the user's cabinet folder, made first. A
-  # stand-in ZumConf beside it writes down its arguments.
+  # The session command's --config, called through a link: ZumConf on the user's cabinet
+  # folder, made first. A stand-in ZumConf beside it writes down its arguments.
   mkdir -p "$work/conf/usr/bin"
   ln -s "$tree/usr/share" "$work/conf/usr/share"
   cp "$bin/zum-cabinet" "$work/conf/usr/bin/"
   printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s"\n' "$work/conf-args" >"$work/conf/usr/bin/ZumConf"
   chmod +x "$work/conf/usr/bin/ZumConf"
-  "$work/conf/usr/bin/zum-cabinet" --config 2>>"$log" || fail "--config: $(cat "$log")"
+  ln -s "$work/conf/usr/bin/zum-cabinet" "$work/zum-cabinet"
+  "$work/zum-cabinet" --config 2>>"$log" || fail "--config: $(cat "$log")"
   [ "$(cat "$work/conf-args")" = "--cabinet
 $cabinet" ] || fail "ZumConf was started with: $(cat "$work/conf-args")"
   cmp "$template/ZumTV.ini" "$cabinet/ZumTV.ini" || fail "--config did not make the cabinet folder"
