@@ -41,12 +41,21 @@ row() { echo $((172 + ($1 - 1) / 3 * 216)); }
 highlight_on() { is_gold $(($(col "$1") - 10)) $(($(row "$1") + 80)); }
 expect_highlight() { eventually "$2" highlight_on "$1" || fail "$2: the highlight is not on item $1"; }
 
-until_true() {
-  for _ in $(seq 1 200); do
-    "$@" && return 0
+running() { [ -n "$1" ] && [ -e "/proc/$1" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+
+# Waits for a condition for as long as process $1 runs; a hang is the test's timeout.
+while_running() {
+  local pid=$1
+  shift
+  until "$@"; do
+    running "$pid" || return 1
     sleep 0.05
   done
-  return 1
+}
+
+front_end_window() {
+  window=$(xdotool search --pid "$1" --name '^ZumFE$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ]
 }
 
 # Starts the session command of `$1` (default: the tree's) and waits for the front end's
@@ -57,22 +66,24 @@ start_session() {
   started+=("$session")
   fe=
   window=
-  for _ in $(seq 1 200); do
-    fe=$(pgrep -P "$session" -x ZumFE || true)
-    [ -n "$fe" ] && window=$(xdotool search --pid "$fe" --name '^ZumFE$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.05
-  done
-  [ -n "$window" ] || fail "no front end; the session said: $(cat "$log")"
-  joy=$(pgrep -P "$session" -x ZumJoy || true)
+  while_running "$session" eval 'fe=$(pgrep -P "$session" -x ZumFE)' ||
+    fail "the session ended without a front end: $(cat "$log")"
   started+=("$fe")
+  while_running "$fe" front_end_window "$fe" || fail "the front end ended: $(cat "$log")"
+  joy=$(pgrep -P "$session" -x ZumJoy || true)
   [ -z "$joy" ] || started+=("$joy")
 }
 
+# Whether process $1 (any process without $1) holds an flock on ZumJoy's lock file. Read
+# from /proc/locks: taking the lock to see would make a ZumJoy starting then give way.
 lock_held() {
-  local f
+  local f inode
   for f in "$XDG_RUNTIME_DIR"/ZumJoy-*.lock; do
-    [ -e "$f" ] && ! flock -n "$f" true && return 0
+    [ -e "$f" ] || continue
+    inode=$(stat -c %i "$f")
+    awk -v pid="${1:-}" -v inode="$inode" '
+      $2 == "FLOCK" && (pid == "" || $5 == pid) && $6 ~ (":" inode "$") { found = 1 }
+      END { exit !found }' /proc/locks && return 0
   done
   return 1
 }
@@ -116,7 +127,7 @@ first-start)
     cmp "$template/$file" "$cabinet/$file" || fail "the cabinet folder has no copy of $file"
   done
   [ -n "$joy" ] || fail "the session did not start ZumJoy"
-  until_true lock_held || fail "ZumJoy does not hold its lock"
+  while_running "$joy" lock_held "$joy" || fail "ZumJoy ended without its lock: $(cat "$log")"
   [ "$(readlink "/proc/$joy/cwd")" = "$cabinet" ] || fail "ZumJoy runs in $(readlink "/proc/$joy/cwd")"
   quit_from_menu Return
   end_of_session 0
@@ -137,13 +148,13 @@ first-start)
 signal)
   # The front end killed: ZumJoy ends too, the session ends with the front end's status.
   start_session
-  until_true lock_held || fail "ZumJoy does not hold its lock"
+  while_running "$joy" lock_held "$joy" || fail "ZumJoy ended without its lock: $(cat "$log")"
   kill -KILL "$fe"
   end_of_session 137
   no_process_left
   # The display manager ends the session: the front end and ZumJoy end with it.
   start_session
-  until_true lock_held || fail "ZumJoy does not hold its lock"
+  while_running "$joy" lock_held "$joy" || fail "ZumJoy ended without its lock: $(cat "$log")"
   kill -TERM "$session"
   end_of_session 0 143
   no_process_left
@@ -163,9 +174,9 @@ bad-input)
   "$bin/ZumJoy" --cabinet "$template" 2>>"$work/own.log" &
   own=$!
   started+=("$own")
-  until_true lock_held || fail "the first ZumJoy does not hold its lock"
+  while_running "$own" lock_held "$own" || fail "the first ZumJoy ended: $(cat "$work/own.log")"
   start_session
-  until_true grep -q "ZumJoy: already running" "$log" || fail "no reason given: $(cat "$log")"
+  while_running "$session" grep -q "ZumJoy: already running" "$log" || fail "the session ended: $(cat "$log")"
   quit_from_menu Return
   end_of_session 0
   kill -0 "$own" || fail "the session ended the ZumJoy it did not start"
@@ -182,9 +193,9 @@ bad-input)
     fail "no reason given: $(cat "$log")"
   [ ! -e "$work/fresh/zum" ] || fail "a cabinet folder was made from nothing"
   # Without a theme the front end says so in a message box; answered, it goes on.
-  if until_true message_box >/dev/null; then
+  if eventually message-box message_box; then
     key Return
-    until_true eval '! message_box >/dev/null' || fail "the message box stays"
+    while_running "$fe" eval '! message_box >/dev/null' || fail "the front end ended"
   fi
   kill -0 "$fe" || fail "the front end ended"
   kill -TERM "$session"
@@ -219,14 +230,14 @@ cabinet-option)
   pid=$!
   started+=("$pid")
   window=
-  until_true eval 'window=$(xdotool search --pid "$pid" --name "^ZumFE\$" 2>/dev/null | head -n 1); [ -n "$window" ]' ||
+  while_running "$pid" front_end_window "$pid" ||
     fail "no ZumFE window: $(cat "$work/out")"
   expect_highlight 1 relative-cabinet
   [ "$(readlink "/proc/$pid/cwd")" = "$work/cab" ] || fail "ZumFE runs in $(readlink "/proc/$pid/cwd")"
   (cd "$work/cab/Notes" && exec "$work/ZumJoy" --cabinet ..) >"$work/joy.out" 2>&1 &
   joy=$!
   started+=("$joy")
-  until_true lock_held || fail "ZumJoy does not hold its lock: $(cat "$work/joy.out")"
+  while_running "$joy" lock_held "$joy" || fail "ZumJoy ended: $(cat "$work/joy.out")"
   [ "$(readlink "/proc/$joy/cwd")" = "$work/cab" ] || fail "ZumJoy runs in $(readlink "/proc/$joy/cwd")"
 
   # The session command's --config, called through a link: ZumConf on the user's cabinet
