@@ -106,7 +106,7 @@ end_of_session() {
   set -e
   local expected
   for expected in "$@"; do [ "$status" = "$expected" ] && return 0; done
-  fail "the session ended with $status, not $*; it said: $(cat "$log")"
+  fail "the session ended with $status, not $*; the front end's window was $(printf 0x%x "$window"); the session said: $(cat "$log")"
 }
 
 no_process_left() {
