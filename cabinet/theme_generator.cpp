@@ -1,5 +1,7 @@
-// Draws the default theme's pictures and saves them as Windows bitmaps, so that the
-// repository holds no binary pictures. Usage: zum_theme_generator <theme folder>
+// Draws the default theme's pictures and saves them as Windows bitmaps, and the programs'
+// desktop icons as PNG files, so that the repository holds no binary pictures.
+// Usage: zum_theme_generator <theme folder>
+//        zum_theme_generator --icons <icon folder>   (writes <size>x<size>/apps/<name>.png)
 //
 // Shapes are tested at 4 x 4 points a pixel and blended over the picture. Pictures are
 // drawn with magenta as their transparent colour and no blending with what lies behind:
@@ -9,9 +11,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +46,10 @@ class Picture {
     int width() const { return w_; }
     int height() const { return h_; }
     Color& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * w_ + x]; }
+    Color pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * w_ + x]; }
+    bool isKeyed(int x, int y) const {
+        return !keyed_.empty() && keyed_[static_cast<std::size_t>(y) * w_ + x];
+    }
     std::vector<bool>& keyed() {
         if (keyed_.empty()) keyed_.assign(pixels_.size(), false);
         return keyed_;
@@ -430,6 +439,156 @@ Picture highlight() {
     return p;
 }
 
+// Desktop icons: a tile like the menu's, with the glyph in the middle (an icon has no label).
+Picture frontEndIcon() {
+    Picture p = tile(0x3949AB);
+    p.fill(roundedBox(22, 34, 138, 112, 10), kWhite);
+    p.fill(roundedBox(30, 42, 130, 104, 5), rgb(0x0B1A3A));
+    // The menu's grid on the screen, its first item highlighted.
+    const int colors[] = {0x7C4DFF, 0x1E88E5, 0x00C8A0, 0xF57C00, 0xE53935, 0x8BC34A};
+    for (int i = 0; i < 6; ++i) {
+        const double x = 41 + (i % 3) * 29, y = 50 + (i / 3) * 26;
+        p.fill(roundedBox(x, y, x + 20, y + 18, 3), rgb(colors[i]));
+    }
+    p.fill(without(roundedBox(37, 46, 65, 72, 5), box(41, 50, 61, 68)), rgb(0xFFB300));
+    p.fill(polygon({{68, 112}, {92, 112}, {98, 124}, {62, 124}}), kWhite);
+    p.fill(roundedBox(50, 122, 110, 129, 3), kWhite);
+    return p;
+}
+
+Picture configIcon() {
+    Picture p = tile(0x00897B);
+    const double knobs[] = {62, 106, 80};
+    for (int i = 0; i < 3; ++i) {
+        const double y = 46 + i * 34;
+        p.fill(stroke(34, y, 126, y, 8), kWhite, 0.55);
+        p.fill(circle(knobs[i], y, 13), kWhite);
+        p.fill(circle(knobs[i], y, 5), rgb(0x00695C));
+    }
+    return p;
+}
+
+// The picture scaled to size x size by area averaging, as RGBA bytes: keyed pixels count as
+// transparent, so the tile's rounded corners get soft edges.
+std::vector<std::uint8_t> scaledRgba(const Picture& p, int size) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * size * 4);
+    const double kx = static_cast<double>(p.width()) / size;
+    const double ky = static_cast<double>(p.height()) / size;
+    auto byte = [](double v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
+    for (int ty = 0; ty < size; ++ty) {
+        for (int tx = 0; tx < size; ++tx) {
+            const double x0 = tx * kx, x1 = (tx + 1) * kx, y0 = ty * ky, y1 = (ty + 1) * ky;
+            double area = 0, alpha = 0, r = 0, g = 0, b = 0;
+            for (int sy = static_cast<int>(y0); sy < y1 && sy < p.height(); ++sy) {
+                const double wy = std::min(y1, sy + 1.0) - std::max(y0, static_cast<double>(sy));
+                for (int sx = static_cast<int>(x0); sx < x1 && sx < p.width(); ++sx) {
+                    const double w =
+                        wy * (std::min(x1, sx + 1.0) - std::max(x0, static_cast<double>(sx)));
+                    area += w;
+                    if (p.isKeyed(sx, sy)) continue;
+                    const Color c = p.pixel(sx, sy);
+                    alpha += w;
+                    r += c.r * w, g += c.g * w, b += c.b * w;
+                }
+            }
+            std::uint8_t* px = &out[(static_cast<std::size_t>(ty) * size + tx) * 4];
+            if (alpha > 0)
+                px[0] = byte(r / alpha), px[1] = byte(g / alpha), px[2] = byte(b / alpha);
+            px[3] = byte(area > 0 ? alpha / area : 0);
+        }
+    }
+    return out;
+}
+
+std::uint32_t crc32(const std::vector<std::uint8_t>& data, std::size_t from) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = from; i < data.size(); ++i)
+        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+// An RGBA PNG whose image data is a zlib stream of stored (uncompressed) blocks: a few
+// hundred kilobytes at most, and no compression library needed.
+bool savePng(const std::filesystem::path& file, int size, const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> raw;
+    const std::size_t row = static_cast<std::size_t>(size) * 4;
+    for (int y = 0; y < size; ++y) {
+        raw.push_back(0);  // filter: none
+        raw.insert(raw.end(), rgba.begin() + y * row, rgba.begin() + (y + 1) * row);
+    }
+    std::vector<std::uint8_t> zlib = {0x78, 0x01};
+    for (std::size_t pos = 0;;) {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
+        const bool last = pos + n == raw.size();
+        zlib.push_back(last ? 1 : 0);
+        zlib.push_back(n & 0xFF), zlib.push_back(n >> 8);
+        zlib.push_back(~n & 0xFF), zlib.push_back((~n >> 8) & 0xFF);
+        zlib.insert(zlib.end(), raw.begin() + pos, raw.begin() + pos + n);
+        pos += n;
+        if (last) break;
+    }
+    std::uint32_t a = 1, b = 0;
+    for (const std::uint8_t byte : raw) a = (a + byte) % 65521, b = (b + a) % 65521;
+    putBigEndian(zlib, (b << 16) | a);
+
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+        putBigEndian(png, static_cast<std::uint32_t>(data.size()));
+        const std::size_t start = png.size();
+        png.insert(png.end(), type, type + 4);
+        png.insert(png.end(), data.begin(), data.end());
+        putBigEndian(png, crc32(png, start));
+    };
+    std::vector<std::uint8_t> header;
+    putBigEndian(header, size);
+    putBigEndian(header, size);
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
+    chunk("IHDR", header);
+    chunk("IDAT", zlib);
+    chunk("IEND", {});
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out.flush());
+}
+
+int drawIcons(const std::filesystem::path& folder) {
+    const std::vector<std::pair<const char*, std::function<Picture()>>> icons = {
+        {"zumfe", frontEndIcon},
+        {"zumconf", configIcon},
+    };
+    int failures = 0;
+    for (const auto& [name, draw] : icons) {
+        const Picture icon = draw();
+        for (const int size : {32, 48, 64, 128}) {
+            const auto dir = folder / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+            std::error_code ec;
+            std::filesystem::create_directories(dir, ec);
+            const auto file = dir / (std::string(name) + ".png");
+            if (!savePng(file, size, scaledRgba(icon, size))) {
+                std::fprintf(stderr, "cannot write %s\n", file.c_str());
+                ++failures;
+            }
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 TTF_Font* openFont(const char* family, int points) {
     const std::string file = zum::matchFontFile(family);
     return file.empty() ? nullptr : TTF_OpenFontDPI(file.c_str(), points, 96, 96);
@@ -486,8 +645,9 @@ Picture background(int w, int h) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icons") return drawIcons(argv[2]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <theme folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <theme folder> | --icons <icon folder>\n", argv[0]);
         return 2;
     }
     const std::filesystem::path folder = argv[1];

@@ -1,6 +1,6 @@
 // ZumFE: the front end on the television.
 #include "zumfe_program.h"
 
-int main() {
-    return zum::runZumFE();
+int main(int argc, char** argv) {
+    return zum::runZumFE(argc, argv);
 }

@@ -14,6 +14,9 @@ packages=(
   xvfb xdotool imagemagick x11-utils
   # SDL draws its X11 message boxes with core fonts: without them no message can be shown.
   xfonts-base
+  # The Debian package: dpkg-shlibdeps computes its dependencies; CPack finds the binaries
+  # to ask about with file.
+  dpkg-dev file
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "CabinetOption.h"
 #include "Error.h"
 #include "sdl_joystick.h"
 
@@ -47,6 +48,9 @@ ZumConfWindows::ZumConfWindows(const std::filesystem::path& cabinetFolder,
 }
 
 int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystickStart) {
+    // Every file is found in the current folder, or in the one named here, which ZumConf
+    // then makes current.
+    if (!enterCabinetFolder("ZumConf", argc, argv, OtherArguments::Kept)) return kBadArgumentsExit;
     QApplication app(argc, argv);
     // Only the main window's close box ends the program; the tool windows merely hide.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -54,7 +58,6 @@ int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystick
     ZumConfJoysticks joysticks;
     if (afterJoystickStart) afterJoystickStart();
 
-    // Every file is found in the current folder, which ZumConf never changes.
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::current_path(ec);
     if (ec) folder = ".";

@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "CabinetOption.h"
 #include "Error.h"
 #include "FrontendFolderList.h"
 #include "FrontendItemActions.h"
@@ -34,7 +35,9 @@ std::filesystem::path programFolder() {
 }
 }  // namespace
 
-int runZumFE() {
+int runZumFE(int argc, char** argv) {
+    const auto cabinet = enterCabinetFolder("ZumFE", argc, argv, OtherArguments::Refused);
+    if (!cabinet) return kBadArgumentsExit;
     // SIGTERM and SIGINT end the front end normally, whatever it shows or waits for; SDL's
     // own handlers would only queue a quit event that nobody reads during a wait.
     catchTerminationSignals();
@@ -42,8 +45,9 @@ int runZumFE() {
     // The clock shows the date and time as the user's locale writes them.
     std::setlocale(LC_TIME, "");
     try {
-        // Stored names resolve against the program folder for the whole run.
-        const std::filesystem::path folder = programFolder();
+        // Stored names resolve against the program folder for the whole run; a cabinet
+        // folder named on the command line takes its place.
+        const std::filesystem::path folder = cabinet->empty() ? programFolder() : *cabinet;
         MainWindow window(folder);
         const auto launcher = makePosixSpawnLauncher(terminationFd());
         const auto power = makeSdBusPowerControl();

@@ -4,7 +4,8 @@
 
 namespace zum {
 
-// Runs the front end until it quits; returns the process's exit status.
-int runZumFE();
+// Runs the front end until it quits; returns the process's exit status. The one argument
+// it takes is "--cabinet DIR".
+int runZumFE(int argc, char** argv);
 
 }  // namespace zum

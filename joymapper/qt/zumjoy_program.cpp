@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "CabinetOption.h"
 #include "Error.h"
 #include "JoystickMapping.h"
 #include "JoystickPoll.h"
@@ -22,6 +23,8 @@
 namespace zum {
 
 int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickStart) {
+    // The settings file is read from the current folder, or from the one named here.
+    if (!enterCabinetFolder("ZumJoy", argc, argv, OtherArguments::Kept)) return kBadArgumentsExit;
     std::optional<XTestInjector> injector;
     std::optional<XkbKeyboardLayout> layout;
     std::optional<X11InstanceGuard> guard;  // two copies would send every key twice
