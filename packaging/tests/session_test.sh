@@ -83,6 +83,13 @@ guard_free() {
   [ "$status" = 1 ]
 }
 
+# ZumJoy's Qt platform, once loaded: in the session it has no window to show, and without a
+# tray an X window would sit over the front end.
+joy_platform() {
+  platform=$(grep -o 'platforms/libq[a-z]*\.so' "/proc/$1/maps" 2>/dev/null | head -n 1 || true)
+  [ -n "$platform" ]
+}
+
 # A second ZumJoy on the display is turned away while the first runs.
 second_joy_refused() {
   local status=0
@@ -133,6 +140,8 @@ first-start)
   while_running "$joy" guard_held || fail "ZumJoy ended without its guard: $(cat "$log")"
   [ "$(readlink "/proc/$joy/cwd")" = "$cabinet" ] || fail "ZumJoy runs in $(readlink "/proc/$joy/cwd")"
   second_joy_refused
+  while_running "$joy" joy_platform "$joy" || fail "ZumJoy ended: $(cat "$log")"
+  [ "$platform" != platforms/libqxcb.so ] || fail "ZumJoy shows a window on the display"
   quit_from_menu Return
   end_of_session 0
   no_process_left
