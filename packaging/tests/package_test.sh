@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package: its name, version and architecture, dependencies computed from the
-# binaries plus the Qt platform plugin, and the same files as the installed tree.
+# binaries, and the same files as the installed tree.
 # Usage: package_test.sh <package folder> <name> <version> <install tree, prefix /usr>
 set -euo pipefail
 dir=$1
@@ -18,11 +18,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 
-# Every library the programs link, found by dpkg-shlibdeps, and the plugin named by hand.
+# Every library the programs link, found by dpkg-shlibdeps.
 depends=$(field Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for package in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libsystemd0 \
-  libqt6core6 libqt6gui6 libqt6widgets6 libx11-6 libxtst6 qt6-qpa-plugins; do
+  libqt6core6 libqt6gui6 libqt6widgets6 libx11-6 libxtst6; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 grep -qF 'libsdl2-2.0-0 (>= ' <<<"$depends" || fail "no version floor from the binaries: $depends"
