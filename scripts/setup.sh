@@ -12,7 +12,7 @@ packages=(
   libsystemd-dev dbus
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
-  # SDL draws its X11 message boxes with core fonts: without them no message can be shown.
+  # The default menu's notes open in xmessage, which draws with the X server's core fonts.
   xfonts-base
   # The Debian package: dpkg-shlibdeps computes its dependencies; CPack finds the binaries
   # to ask about with file.
