@@ -38,8 +38,7 @@ const std::filesystem::path& menuFile() {
 std::size_t lineCount() {
     std::ifstream in(menuFile(), std::ios::binary);
     std::size_t lines = 0;
-    for (std::string line; std::getline(in, line);)
-        ++lines;
+    for (std::string line; std::getline(in, line);) ++lines;
     return lines;
 }
 
@@ -57,8 +56,7 @@ void BM_TextQuery(benchmark::State& state) {
     const zum::IniImage image = zum::IniImage::load(menuFile());
     int n = 1;
     std::string keys[64];
-    for (int i = 0; i < 64; ++i)
-        keys[i] = "item" + std::to_string(1 + i * 151) + "name";
+    for (int i = 0; i < 64; ++i) keys[i] = "item" + std::to_string(1 + i * 151) + "name";
     for (auto _ : state) {
         std::string value = image.readString("main", keys[n++ & 63], "");
         benchmark::DoNotOptimize(value);

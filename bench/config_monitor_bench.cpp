@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "JoystickMonitor.h"
+#include "QtBenchmarkMain.h"
 #include "qt_joystick_assignment_dialog.h"
 #include "zumconf_program.h"
 
@@ -65,10 +66,5 @@ BENCHMARK(BM_MonitorTickNoJoystick);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zum::bench::runQtBenchmarks(argc, argv);
 }

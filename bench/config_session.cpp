@@ -7,12 +7,6 @@
 // - CPU while idle with the joystick dialog's monitor ticking every 100 ms, without a
 //   joystick and with an idle virtual one (at most 0.3 % of one core).
 // Paints are noted by a probe preloaded into the program; the program itself is unchanged.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,45 +17,12 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "ProgramSession.h"
 
 namespace fs = std::filesystem;
+using namespace zum::bench;
 
 namespace {
-
-long long nowNs() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
-
-// Starts the program in `folder` with the paint probe writing to `probeFile`.
-pid_t spawnIn(const fs::path& folder, const fs::path& program, const fs::path& probeFile) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string("LD_PRELOAD=") + ZUM_PAINT_PROBE);
-    env.push_back("ZUM_PROBE_FILE=" + probeFile.string());
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string path = program.string();
-    char* argv[] = {path.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    // Qt's notes about the bench's bare X session are not the figures.
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : pid;
-}
-
-void stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
 
 // The first paint, once the probe has written it: when, and the CPU time used until then.
 struct Paint {
@@ -91,14 +52,6 @@ long long cpuNs(pid_t pid) {
     return sum;
 }
 
-long statusKb(pid_t pid, const std::string& key) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-    return -1;
-}
-
 struct Session {
     fs::path folder;
     int probes = 0;
@@ -109,7 +62,9 @@ struct Session {
     pid_t start(const fs::path& program, long long& startNs, Paint& paint) {
         const fs::path file = nextProbeFile();
         startNs = nowNs();
-        const pid_t pid = spawnIn(folder, program, file);
+        // Qt's notes about the bench's bare X session are not the figures.
+        const pid_t pid =
+            spawnWithProbe(folder, program, ZUM_PAINT_PROBE, file, ProgramErrors::Hidden);
         if (pid < 0) return -1;
         if (!waitForPaint(file, paint, 10)) {
             stop(pid);

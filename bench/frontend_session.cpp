@@ -3,11 +3,6 @@
 // - CPU over 10 s of an unchanging menu, from /proc, and how many frames were presented;
 // - resident memory (VmRSS, and its peak VmHWM).
 // Frames are noted by a probe preloaded into the program; the program itself is unchanged.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,17 +14,12 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "ProgramSession.h"
 
 namespace fs = std::filesystem;
+using namespace zum::bench;
 
 namespace {
-
-long long nowNs() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
 
 struct Present {
     unsigned long count = 0;
@@ -49,24 +39,8 @@ bool lastPresent(const fs::path& file, Present& p) {
 }
 
 pid_t spawn(const fs::path& program, const fs::path& probeFile) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string("LD_PRELOAD=") + ZUM_PROBE);
-    env.push_back("ZUM_PROBE_FILE=" + probeFile.string());
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string path = program.string();
-    char* argv[] = {path.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    return pid;
-}
-
-void stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    return spawnWithProbe(program.parent_path(), program, ZUM_PROBE, probeFile,
+                          ProgramErrors::Shown);
 }
 
 bool waitForPresent(const fs::path& file, Present& p, double seconds) {
@@ -91,15 +65,6 @@ long cpuTicks(pid_t pid) {
         if (i == 15) stime = std::stol(field);
     }
     return utime + stime;
-}
-
-long statusKb(pid_t pid, const std::string& key) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-    }
-    return -1;
 }
 
 }  // namespace

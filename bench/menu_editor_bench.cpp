@@ -12,6 +12,7 @@
 
 #include "MenuEditor.h"
 #include "MenuEditorBitmaps.h"
+#include "QtBenchmarkMain.h"
 #include "menu_editor_window.h"
 
 namespace {
@@ -122,10 +123,5 @@ BENCHMARK(BM_WindowRenameKeystroke)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zum::bench::runQtBenchmarks(argc, argv);
 }

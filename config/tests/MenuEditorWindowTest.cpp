@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "MenuEditorBitmaps.h"
+#include "QtTestMain.h"
 #include "TempFolder.h"
 #include "menu_editor_window.h"
 
@@ -463,9 +464,5 @@ TEST(MenuEditorWindow, SaveAndItsFailure) {
 }  // namespace zum
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return zum::test::runQtTests(argc, argv, "offscreen");
 }

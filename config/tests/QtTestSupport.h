@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "PrivateXvfb.h"
+#include "QtTestMain.h"
 
 namespace zum::test {
 
@@ -59,20 +59,6 @@ inline void expectCaptures(QWidget& window, std::initializer_list<KeyPress> pres
         EXPECT_EQ(field->property("text").toString(), QString::fromLatin1(p.shown)) << p.field;
         EXPECT_TRUE(window.isVisible()) << "the key did not close the window";
     }
-}
-
-// Runs the tests of a program with one application object on the given Qt platform.
-inline int runQtTests(int argc, char** argv, const char* platform) {
-    // Listing the tests needs no platform (and the X one no server).
-    if (onlyListingTests(argc, argv)) {
-        ::testing::InitGoogleTest(&argc, argv);
-        return RUN_ALL_TESTS();
-    }
-    qputenv("QT_QPA_PLATFORM", platform);
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
 
 // Lets the message loop run until `done` holds; false when it does not within a long

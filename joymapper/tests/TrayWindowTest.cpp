@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "QtTestMain.h"
 #include "qt_tray_window.h"
 
 namespace zum {
@@ -140,9 +141,5 @@ TEST(TrayWindow, CloseBoxEndsTheProgram) {
 }  // namespace zum
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return zum::test::runQtTests(argc, argv, "offscreen");
 }
