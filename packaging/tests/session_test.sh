@@ -145,6 +145,7 @@ first-start)
   quit_from_menu Return
   end_of_session 0
   no_process_left
+  ! grep -q Terminated "$log" || fail "the session's log reports ZumJoy's end as a fault: $(cat "$log")"
 
   # The user's changes stay: Enter no longer selects, Space does.
   sed -i -E 's/^SelectKey=13(\r?)$/SelectKey=32\1/' "$cabinet/ZumTV.ini"
