@@ -156,4 +156,11 @@ bool readWholeFile(const fs::path& file, std::string& bytes) {
     return in.isOpen() && in.read(bytes, in.size());
 }
 
+bool readFileToReplace(const fs::path& file, std::string& bytes) {
+    bytes.clear();
+    const InputFile in(file);
+    if (!in.isOpen()) return in.failure() == InputFile::Failure::Missing;
+    return in.read(bytes, in.size());
+}
+
 }  // namespace zum

@@ -24,4 +24,9 @@ std::filesystem::path temporaryFileFor(const std::filesystem::path& file);
 // Reads a whole regular file; false for a missing file, a folder or an unreadable file.
 bool readWholeFile(const std::filesystem::path& file, std::string& bytes);
 
+// Reads the file that a save is about to replace: its bytes, or none when there is no file
+// yet. False when something is there that cannot be read (no read permission, a FIFO, a
+// folder): writing over it would lose what it holds.
+bool readFileToReplace(const std::filesystem::path& file, std::string& bytes);
+
 }  // namespace zum

@@ -152,6 +152,13 @@ IniImage IniImage::load(const std::filesystem::path& fileName) {
     return parseOwned(std::move(bytes));
 }
 
+IniImage IniImage::loadToReplace(const std::filesystem::path& fileName) {
+    std::string bytes;
+    if (!readFileToReplace(resolveFileName(fileName.string()), bytes))
+        throw Error(formatMessage("Cannot create file %s", fileName.string()));
+    return parseOwned(std::move(bytes));
+}
+
 void IniImage::addLine(std::uint32_t section, std::uint32_t chunk, std::string_view text,
                        bool index) {
     const char* base = chunks_[chunk].data();

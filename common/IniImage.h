@@ -29,6 +29,9 @@ class IniImage {
 
     // A file that is missing or cannot be read loads as an empty image.
     static IniImage load(const std::filesystem::path& fileName);
+    // For a change that is saved back: a missing file loads as an empty image, one that is
+    // there but cannot be read raises "Cannot create file %s", so that no save replaces it.
+    static IniImage loadToReplace(const std::filesystem::path& fileName);
     static IniImage parse(std::string_view bytes);
 
     std::string readString(std::string_view section, std::string_view key,

@@ -60,7 +60,8 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
     checkIniWrite(section, key, value);
     const auto path = resolveFileName(fileName_);
     std::string bytes;
-    readWholeFile(path, bytes);
+    if (!readFileToReplace(path, bytes))
+        throw Error(formatMessage("Unable to write to %s", fileName_));
     const StoredText stored = decodeStoredText(std::move(bytes));
     std::vector<std::string> lines = splitLines(stored.text);
     const std::string keyLine = std::string(key) + "=" + std::string(value);

@@ -17,7 +17,7 @@ IniImage SettingsFile::read() const {
 
 void SettingsFile::update(const std::function<void(IniImage&)>& change) const {
     const std::filesystem::path file = path();
-    IniImage image = IniImage::load(file);
+    IniImage image = IniImage::loadToReplace(file);
     change(image);
     image.save(file);
 }

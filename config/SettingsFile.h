@@ -24,8 +24,8 @@ class SettingsFile {
 
     IniImage read() const;
     // Loads the file, applies `change` and saves the whole image atomically. Raises
-    // zum::Error "Cannot create file %s" when the file cannot be written; the file on
-    // disk is then untouched.
+    // zum::Error "Cannot create file %s" when the file cannot be read or written; the file
+    // on disk is then untouched.
     void update(const std::function<void(IniImage&)>& change) const;
 
     // The file as it is found now: an existing file under any spelling, else the writer's.

@@ -1,8 +1,13 @@
 #include "ProfileFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "Error.h"
+#include "IniImage.h"
 #include "TempFolder.h"
 
 using zum::test::TempFolder;
@@ -44,6 +49,40 @@ TEST(ProfileFileTest, AFileThatCannotBeWrittenRaisesItsMessage) {
     } catch (const zum::Error& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + name);
     }
+}
+
+// A write reads the whole file and saves it back with the change: a file that is there but
+// cannot be read must be left alone, or all its other lines would be lost.
+TEST(ProfileFileTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    TempFolder dir;
+    const fs::path fifo = dir.path / "fifo.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const fs::path secret = dir.write("secret.ini", "[Main]\r\nNumItems=3\r\n");
+    fs::permissions(secret, fs::perms::owner_write);
+    std::vector<fs::path> files = {fifo};
+    if (::geteuid() != 0) files.push_back(secret);  // root reads through permissions
+
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        try {
+            zum::ProfileFile(file.string()).writeString("Main", "NumItems", "1");
+            ADD_FAILURE() << "the profile writer wrote over it";
+        } catch (const zum::Error& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + file.string());
+        }
+        try {
+            (void)zum::IniImage::loadToReplace(file);
+            ADD_FAILURE() << "loaded for a save that would replace it";
+        } catch (const zum::Error& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + file.string());
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(dir.read("secret.ini"), "[Main]\r\nNumItems=3\r\n");
+    // A file not there yet is a new file.
+    EXPECT_TRUE(zum::IniImage::loadToReplace(dir.path / "new.ini").sectionNames().empty());
 }
 
 }  // namespace

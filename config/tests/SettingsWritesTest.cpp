@@ -1,5 +1,6 @@
 // What ZumConf's windows read from and write to the settings file, byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -155,6 +156,14 @@ TEST(SettingsWrites, AFileThatCannotBeWrittenIsLeftAsItWas) {
         fs::permissions(t.path / "ZumTV.ini", fs::perms::owner_read);
         expectRefused(t, t.path / "ZumTV.ini");
         EXPECT_EQ(t.read("ZumTV.ini"), before);
+        EXPECT_EQ(filesIn(t.path), 1u) << "no temporary file left behind";
+    }
+    {
+        // Something there that cannot be read is not replaced by a file of only these keys.
+        TempFolder t;
+        ASSERT_EQ(::mkfifo((t.path / "ZumTV.ini").c_str(), 0666), 0);
+        expectRefused(t, t.path / "ZumTV.ini");
+        EXPECT_TRUE(fs::is_fifo(t.path / "ZumTV.ini"));
         EXPECT_EQ(filesIn(t.path), 1u) << "no temporary file left behind";
     }
 }
