@@ -12,6 +12,7 @@
 #include "FrontendSettings.h"
 #include "IniImage.h"
 #include "InputFile.h"
+#include "TextEncoding.h"
 
 namespace zum {
 
@@ -65,7 +66,8 @@ std::optional<std::string> readLayoutText(std::string& why) {
     } else if (!in.read(text, kLayoutReadLimit)) {
         why = describe(InputFile::Failure::Unreadable);
     } else {
-        return text;
+        // Saved by a Windows editor, it may carry a byte-order mark or be UTF-16.
+        return std::move(decodeStoredText(std::move(text)).text);
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "Error.h"
 #include "FrontendTestSupport.h"
 #include "StartUp.h"
+#include "TextEncoding.h"
 
 namespace zum {
 namespace {
@@ -157,6 +158,21 @@ TEST_F(StartUpTest, ReadsEverythingAndReturnsToTheProgramFolder) {
         EXPECT_EQ(state.currentMenu, "Main");
         EXPECT_EQ(images.names, (std::vector<std::string>{"Games.BMP", "background.bmp"}));
         for (const auto& f : images.folders) EXPECT_EQ(f, dir.path / folder);
+    }
+}
+
+TEST_F(StartUpTest, LayoutFileWithAByteOrderMarkOrInUtf16) {
+    for (const TextForm form : {TextForm::Utf8WithMark, TextForm::Utf16LE, TextForm::Utf16BE}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        cabinet("Dark", "Themes/Dark");
+        dir.write("Themes/Dark/resolution.txt", encodeStoredText(kLayout, form));
+        state = FrontendState{};
+        const StartUpOutcome outcome = start();
+        EXPECT_EQ(outcome.message, "");
+        EXPECT_EQ(state.layout.FontName, "DejaVu Sans");
+        EXPECT_EQ(state.layout.Columns, 4);
+        EXPECT_EQ(window.calls.at(1), "size 640,480");
+        window.calls.clear();
     }
 }
 
