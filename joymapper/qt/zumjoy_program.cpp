@@ -29,16 +29,17 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
     std::optional<XkbKeyboardLayout> layout;
     std::optional<X11InstanceGuard> guard;  // two copies would send every key twice
     try {
+        // First, so that a second copy leaves before it sets up anything else.
+        guard.emplace(::getuid());
+        if (guard->state() == X11InstanceGuard::State::HeldByAnother) {
+            std::fprintf(stderr, "ZumJoy: already running on display %s\n",
+                         X11Display::displayName().c_str());
+            return 1;
+        }
         injector.emplace();
         layout.emplace();
-        guard.emplace(::getuid());
     } catch (const Error& e) {
         std::fprintf(stderr, "ZumJoy: %s\n", e.what());
-        return 1;
-    }
-    if (guard->state() == X11InstanceGuard::State::HeldByAnother) {
-        std::fprintf(stderr, "ZumJoy: already running on display %s\n",
-                     X11Display::displayName().c_str());
         return 1;
     }
 
