@@ -2,8 +2,6 @@
 // Restart and shutdown of the machine. The menu asks for them with the flags of Windows'
 // ExitWindowsEx; on Linux systemd-logind carries them out.
 #include <cerrno>
-#include <memory>
-#include <string>
 
 #include "Error.h"
 #include "SystemError.h"

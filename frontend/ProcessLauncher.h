@@ -2,7 +2,6 @@
 // The process layer: starts a program file with an argv in a working directory, and waits
 // for its end when asked. Windows builds put CreateProcess behind the same interface.
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
