@@ -131,24 +131,32 @@ class HoldGate {
         if (mkfifo(fifo_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
     }
     ~HoldGate() {
+        if (writer_ >= 0) close(writer_);
         std::error_code ec;
         fs::remove(fifo_, ec);
     }
     HoldGate(const HoldGate&) = delete;
     HoldGate& operator=(const HoldGate&) = delete;
-    // Returns once a held program has reached its hold, and lets that one end; `seen`, when
-    // given, is set while the program is still held.
-    void release(std::atomic<bool>* seen = nullptr) const {
-        int fd;
-        while ((fd = open(fifo_.c_str(), O_WRONLY)) < 0 && errno == EINTR) {
+    // Returns once a held program has reached its hold; it stays held until release().
+    void awaitHeld() {
+        if (writer_ >= 0) return;
+        // Opening the writing end blocks until the program has opened the reading end.
+        while ((writer_ = open(fifo_.c_str(), O_WRONLY)) < 0 && errno == EINTR) {
         }
+    }
+    // Lets the held program end, once it has reached its hold; `seen`, when given, is set
+    // while the program is still held.
+    void release(std::atomic<bool>* seen = nullptr) {
+        awaitHeld();
         if (seen) *seen = true;
-        if (fd >= 0) close(fd);
+        if (writer_ >= 0) close(writer_);
+        writer_ = -1;
     }
 
   private:
     fs::path fifo_;
     ScopedEnv env_;
+    int writer_ = -1;
 };
 
 }  // namespace launchtest
