@@ -10,8 +10,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -35,7 +33,6 @@ inline fs::path copyRecorder(const TempFolder& folder, const std::string& name) 
 
 struct Recording {
     bool complete = false;
-    long long start = 0, end = 0;
     int pid = 0;
     std::string cwd;
     std::vector<std::string> fds;
@@ -62,7 +59,7 @@ inline Recording readRecording(const fs::path& file) {
         i += 2;
         return f[i - 1];
     };
-    r.start = std::stoll(take("start"));
+    take("start");
     r.pid = std::stoi(take("pid"));
     r.cwd = take("cwd");
     const std::string fds = take("fds");
@@ -74,7 +71,7 @@ inline Recording readRecording(const fs::path& file) {
     }
     const int argc = std::stoi(take("argc"));
     for (int k = 0; k < argc; ++k) r.argv.push_back(f.at(i++));
-    r.end = std::stoll(take("end"));
+    take("end");  // the last field: the record is whole
     r.complete = true;
     return r;
 }
