@@ -158,9 +158,7 @@ TEST(JoystickAssignmentDialog, NewSectionHoldsTheSeventyOneKeysInOrder) {
 
     fs::remove(t.path / "zumtv.ini");
     fs::create_directory(t.path / "zumtv.ini");
-    const QString message = test::messageBoxOf(
-        [&] { QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton); });
-    EXPECT_EQ(message.toStdString(), "Cannot create file " + (t.path / "zumtv.ini").string());
+    test::expectApplyRefused(d, "Button1", t.path / "zumtv.ini");
     EXPECT_EQ(d.mapping().Button[16], 88) << "kept";
 }
 
