@@ -259,7 +259,9 @@ TEST_F(JoystickMonitorTest, IdleTicksTouchNoLabel) {
         }
     } counter;
     for (auto* label : d.findChildren<QLabel*>()) label->installEventFilter(&counter);
-    QTest::qWait(20);
+    // The first paints, before the count starts.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QCoreApplication::processEvents();
     counter.changes = 0;
     for (int i = 0; i < 20; ++i) d.Timer1Timer();
     QCoreApplication::processEvents();
