@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "JoystickSectionText.h"
 #include "TempFolder.h"
 
 using zum::test::TempFolder;
@@ -97,17 +98,13 @@ TEST(JoystickMapping, WriterAppendsTheSectionInItsOrderAndReadsBack) {
     writeJoystickMapping(image, m);
     image.save(file);
 
-    std::string expected = "[ZumFE]\r\nTheme=Default\r\n\r\n[ZumJoy]\r\n";
-    expected +=
-        "JoystickID=3\r\nUpKey=38\r\nDownKey=0\r\nLeftKey=-7\r\nRightKey=0\r\nQuitKey=121\r\n";
-    for (int n = 1; n <= 32; ++n)
-        expected += "Button" + std::to_string(n) + "=" + std::to_string(m.Button[n - 1]) + "\r\n";
-    expected += "QuitSequenceEnabled=1\r\n";
-    for (int n = 1; n <= 32; ++n)
-        expected +=
-            "QuitButton" + std::to_string(n) + "=" + (n == 5 || n == 6 ? "1" : "0") + "\r\n";
-    expected += "\r\n";
-    EXPECT_EQ(folder.read("ZumTV.ini"), expected);
+    EXPECT_EQ(folder.read("ZumTV.ini"),
+              "[ZumFE]\r\nTheme=Default\r\n\r\n" +
+                  test::joystickSectionText(
+                      "[ZumJoy]\r\nJoystickID=3\r\nUpKey=38\r\nDownKey=0\r\nLeftKey=-7\r\n"
+                      "RightKey=0\r\nQuitKey=121\r\n",
+                      [&](int n) { return std::to_string(m.Button[n - 1]); }, "1",
+                      [](int n) { return n == 5 || n == 6 ? "1" : "0"; }));
 
     const JoystickMapping back = loadJoystickMapping(folder.path);
     EXPECT_EQ(back.JoystickID, 3);

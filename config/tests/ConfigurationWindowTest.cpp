@@ -153,12 +153,8 @@ TEST(ConfigurationWindow, FailedApplyShowsTheMessageAndKeepsTheWindow) {
     w.show();
     auto* themes = control<QComboBox>(w, "ThemeList");
     themes->setEditText(QStringLiteral("Mine"));
-    const QString message = test::messageBoxOf(
-        [&] { QTest::mouseClick(control<QPushButton>(w, "Button3"), Qt::LeftButton); });
-    EXPECT_EQ(message.toStdString(), "Cannot create file " + (t.path / "ZumTV.ini").string());
+    test::expectApplyRefused(w, "Button3", t.path / "ZumTV.ini");
     EXPECT_EQ(themes->currentText(), QStringLiteral("Mine"));
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(fs::is_directory(t.path / "ZumTV.ini"));
 }
 
 TEST(ConfigurationWindow, ShowButtonsBringTheirWindowsUpAsTheyAre) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "JoystickAssignments.h"
+#include "JoystickSectionText.h"
 #include "QtTestSupport.h"
 #include "TempFolder.h"
 #include "qt_joystick_assignment_dialog.h"
@@ -26,18 +27,6 @@ using test::control;
 
 JoystickOpener noJoystick() {
     return [](std::int32_t) { return [] { return std::optional<JoystickState>(); }; };
-}
-
-std::string expectedSection(const std::string& header,
-                            const std::function<std::string(int)>& button,
-                            const std::string& quitEnabled,
-                            const std::function<std::string(int)>& quitButton) {
-    std::string s = header;
-    for (int n = 1; n <= 32; ++n) s += "Button" + std::to_string(n) + "=" + button(n) + "\r\n";
-    s += "QuitSequenceEnabled=" + quitEnabled + "\r\n";
-    for (int n = 1; n <= 32; ++n)
-        s += "QuitButton" + std::to_string(n) + "=" + quitButton(n) + "\r\n";
-    return s + "\r\n";
 }
 
 TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
@@ -145,16 +134,10 @@ TEST(JoystickAssignmentDialog, CaptureClearEnableAndApply) {
     const auto expected = [&](const char* enabled, bool button4, bool button19) {
         return header + enabled + "\r\nQuitButton4=" + (button4 ? "1" : "0") +
                "\r\nQuitButton32=1\r\nDownKey=40\r\nLeftKey=13\r\nRightKey=27\r\n" +
-               [&] {
-                   std::string s;
-                   for (int n = 2; n <= 32; ++n)
-                       if (n != 19) s += "Button" + std::to_string(n) + "=" + buttons(n) + "\r\n";
-                   for (int n = 1; n <= 31; ++n)
-                       if (n != 4)
-                           s += "QuitButton" + std::to_string(n) + "=" +
-                                (n == 19 && button19 ? "1" : "0") + "\r\n";
-                   return s;
-               }() +
+               test::numberedLines("Button", buttons, [](int n) { return n != 1 && n != 19; }) +
+               test::numberedLines(
+                   "QuitButton", [&](int n) { return n == 19 && button19 ? "1" : "0"; },
+                   [](int n) { return n != 4 && n != 32; }) +
                "\r\n[ZumFE]\r\nTheme=Kept\r\n\r\n";
     };
     EXPECT_EQ(withSwitchOff, expected("0", true, false));
@@ -168,16 +151,14 @@ TEST(JoystickAssignmentDialog, NewSectionHoldsTheSeventyOneKeysInOrder) {
     QTest::keyClick(control<QLineEdit>(d, "Edit21"), Qt::Key_X);  // button 17
     QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
     EXPECT_EQ(t.read("zumtv.ini"),
-              expectedSection(
+              test::joystickSectionText(
                   "[ZumJoy]\r\nJoystickID=0\r\nUpKey=0\r\nDownKey=0\r\nLeftKey=0\r\n"
                   "RightKey=0\r\nQuitKey=0\r\n",
                   [](int n) { return n == 17 ? "88" : "0"; }, "0", [](int) { return "0"; }));
 
     fs::remove(t.path / "zumtv.ini");
     fs::create_directory(t.path / "zumtv.ini");
-    const QString message = test::messageBoxOf(
-        [&] { QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton); });
-    EXPECT_EQ(message.toStdString(), "Cannot create file " + (t.path / "zumtv.ini").string());
+    test::expectApplyRefused(d, "Button1", t.path / "zumtv.ini");
     EXPECT_EQ(d.mapping().Button[16], 88) << "kept";
 }
 
@@ -278,7 +259,9 @@ TEST_F(JoystickMonitorTest, IdleTicksTouchNoLabel) {
         }
     } counter;
     for (auto* label : d.findChildren<QLabel*>()) label->installEventFilter(&counter);
-    QTest::qWait(20);
+    // The first paints, before the count starts.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QCoreApplication::processEvents();
     counter.changes = 0;
     for (int i = 0; i < 20; ++i) d.Timer1Timer();
     QCoreApplication::processEvents();

@@ -173,9 +173,7 @@ TEST(KeyAssignmentDialog, FailedApplyKeepsTheValues) {
     d.show();
     QTest::keyClick(control<QLineEdit>(d, "Edit1"), Qt::Key_Space);
     fs::create_directory(t.path / "zumTV.ini");
-    const QString message = test::messageBoxOf(
-        [&] { QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton); });
-    EXPECT_EQ(message.toStdString(), "Cannot create file " + (t.path / "zumTV.ini").string());
+    test::expectApplyRefused(d, "Button1", t.path / "zumTV.ini");
     EXPECT_EQ(d.keys().select, 32);
     EXPECT_EQ(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("Space"));
 

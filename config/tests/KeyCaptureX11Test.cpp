@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <vector>
 
@@ -27,9 +28,24 @@ class KeyCaptureX11Test : public ::testing::Test {
         dialog_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog_));
     }
+    // Presses the keys and lets the message loop run until their last event, the release of
+    // the first key, has been delivered: every event of the keys has been handled then.
     void press(const std::vector<unsigned long>& keys) {
+        struct ReleaseWatch : QObject {
+            unsigned long keysym = 0;
+            bool seen = false;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::KeyRelease &&
+                    static_cast<QKeyEvent*>(e)->nativeVirtualKey() == keysym)
+                    seen = true;
+                return false;
+            }
+        } watch;
+        watch.keysym = keys.front();
+        qApp->installEventFilter(&watch);
         keyboard_.press(keys);
-        QTest::qWait(100);
+        EXPECT_TRUE(test::runUntil([&] { return watch.seen; }, 3000)) << "no release came";
+        qApp->removeEventFilter(&watch);
     }
     // The field's text once it differs from what it was.
     QString capturedIn(const char* field, const std::vector<unsigned long>& keys) {

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -40,6 +42,17 @@ inline QString messageBoxOf(const std::function<void()>& action) {
     poll.start();
     action();
     return text;
+}
+
+// Clicks the Apply `button` of the shown `window` while the settings `file` is a folder: the
+// window tells that it cannot create the file, stays open and leaves the folder alone.
+inline void expectApplyRefused(QWidget& window, const char* button,
+                               const std::filesystem::path& file) {
+    const QString message = messageBoxOf(
+        [&] { QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton); });
+    EXPECT_EQ(message.toStdString(), "Cannot create file " + file.string());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
 // A key pressed in a capture field and the name the field shows for it.

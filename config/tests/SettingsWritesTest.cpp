@@ -8,6 +8,7 @@
 #include "Error.h"
 #include "FrontendSettings.h"
 #include "JoystickAssignments.h"
+#include "JoystickSectionText.h"
 #include "KeyAssignments.h"
 #include "MainWindowSettings.h"
 #include "TempFolder.h"
@@ -53,20 +54,14 @@ TEST(SettingsWrites, NewFilesTakeEachWritersSpellingAndOrder) {
         m.Button[31] = 300;
         m.QuitButton[16] = true;
         applyJoystickAssignments(file, m);
-        std::string expected =
-            "[ZumJoy]\r\nJoystickID=0\r\nUpKey=38\r\nDownKey=0\r\nLeftKey=0\r\n"
-            "RightKey=0\r\nQuitKey=27\r\n";
-        for (int n = 1; n <= 32; ++n)
-            expected += "Button" + std::to_string(n) + "=" +
-                        (n == 1    ? "13"
-                         : n == 32 ? "300"
-                                   : "0") +
-                        "\r\n";
-        expected += "QuitSequenceEnabled=0\r\n";
-        for (int n = 1; n <= 32; ++n)
-            expected += "QuitButton" + std::to_string(n) + (n == 17 ? "=1" : "=0") + "\r\n";
-        expected += "\r\n";
-        EXPECT_EQ(t.read("zumtv.ini"), expected);
+        EXPECT_EQ(t.read("zumtv.ini"),
+                  test::joystickSectionText(
+                      "[ZumJoy]\r\nJoystickID=0\r\nUpKey=38\r\nDownKey=0\r\nLeftKey=0\r\n"
+                      "RightKey=0\r\nQuitKey=27\r\n",
+                      [](int n) { return n == 1    ? "13"
+                                         : n == 32 ? "300"
+                                                   : "0"; }, "0",
+                      [](int n) { return n == 17 ? "1" : "0"; }));
         EXPECT_EQ(IniImage::load(t.path / "zumtv.ini").sectionNames().size(), 1u);
     }
 }

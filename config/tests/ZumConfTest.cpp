@@ -83,11 +83,10 @@ TEST(ZumConf, ThreeAppliesOnTheDefaultCabinetAreWhatZumFEAndZumJoyRead) {
     control<QCheckBox>(joystick, "CheckBox8")->setChecked(true);  // button 7
     QTest::mouseClick(control<QPushButton>(joystick, "Button1"), Qt::LeftButton);
 
-    // ZumFE's start-up reads the front-end section (it enters the cabinet folder).
-    const fs::path before = fs::current_path();
+    // ZumFE's start-up reads the front-end section (it enters the cabinet folder, which
+    // TempFolder leaves at its end).
     FrontendState state;
     startUpSettings(state, t.path);
-    fs::current_path(before);
     EXPECT_EQ(state.theme, "Arcade");
     EXPECT_FALSE(state.disableScreensaver);
     EXPECT_EQ(state.keys.select, 32);

@@ -14,8 +14,11 @@ work=$(cd "$work" && pwd -P)
 # shellcheck source=../../frontend/tests/e2e_lib.sh
 source "$(dirname "$0")/../../frontend/tests/e2e_lib.sh"
 
-cp -r "$cabinet/." "$work/"
-cp "$zumfe" "$work/ZumFE"
+# The default cabinet whole: its theme and ZumFE (with no way to the machine's logind, as
+# the menu has System, Restart) beside its settings, menus and sample folder.
+lay_default_cabinet "$cabinet"
+cp "$cabinet/ZumTV.ini" "$cabinet/Menu.ini" "$work/"
+cp -r "$cabinet/Notes" "$work/"
 
 "$edit" "$work" || fail "the editor did not edit and save the menus"
 grep -q $'^\\[Arcade\\]\r$' "$work/Menu.ini" || fail "no section for the new menu"

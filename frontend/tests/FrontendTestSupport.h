@@ -2,11 +2,8 @@
 // Fakes for the logic tests: a text measurer with fixed glyph widths, an image list of
 // named sizes, bitmap file bytes, a message sink that keeps what it is shown, and a
 // temporary cabinet folder.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>

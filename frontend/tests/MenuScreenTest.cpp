@@ -1,8 +1,6 @@
 // The grid arithmetic and the frame: positions, order of drawing, missing pictures.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "FrontendTestSupport.h"
 #include "GridLayout.h"
 #include "MenuScreen.h"

@@ -5,7 +5,6 @@
 #include "BitmapHeader.h"
 #include "ColorIdentifiers.h"
 #include "Error.h"
-#include "FrontendTestSupport.h"
 #include "ThemeLayout.h"
 
 namespace zum {

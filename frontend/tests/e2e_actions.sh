@@ -40,13 +40,6 @@ record_fields() { tr '\0' '\n' <"$1"; }
 # The arguments after argv[0], and the working directory.
 record_args() { record_fields "$1" | awk '/^argc$/ {getline c; for (i = 0; i < c; i++) {getline a; if (i) print a}}'; }
 record_cwd() { record_fields "$1" | awk '/^cwd$/ {getline c; print c}'; }
-wait_for() {
-  for _ in $(seq 1 200); do
-    [ -e "$1" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
 
 # Six items: the launched program is a script in a folder with a blank. It runs the
 # recorder (held at its end while the test has made the FIFO "hold"), then moves the X
@@ -90,8 +83,7 @@ launch-wait)
   wait_for "$work/record" || fail "the program did not end"
   # After the program: the focus back on the front end, then the queued key.
   expect_highlight 2 after-the-wait
-  for _ in $(seq 1 40); do focused && break; sleep 0.05; done
-  focused || fail "the front end did not take the focus back"
+  wait_until focused || fail "the front end did not take the focus back"
   [ "$(record_args "$work/record" | tr '\n' '|')" = "-x|a b|" ] || fail "arguments: $(record_args "$work/record")"
   [ "$(record_cwd "$work/record")" = "$work/Programs/Slow Start" ] || fail "folder: $(record_cwd "$work/record")"
   # Wait off: the front end goes on at once while the program, held, still runs.
@@ -142,8 +134,7 @@ folder-list)
   sleep 0.3
   shot after-the-program
   bar_left_first_line || fail "the list changed after the program"
-  for _ in $(seq 1 40); do focused && break; sleep 0.05; done
-  focused || fail "the front end did not take the focus back"
+  wait_until focused || fail "the front end did not take the focus back"
   key Escape
   expect_highlight 5 back-in-the-grid
   color_is 1240 32 "0 0 255" && fail "the list is still drawn"
@@ -165,8 +156,7 @@ system-menu)
   xdotool key Return
   eventually answered eval "! message_on_screen" || fail "Enter did not answer the message"
   kill -0 "$pid" || fail "ZumFE ended after the refusal"
-  for _ in $(seq 1 40); do focused && break; sleep 0.05; done
-  focused || fail "the front end did not take the focus back after the message"
+  wait_until focused || fail "the front end did not take the focus back after the message"
   # Still in the System menu and still driven by the keys.
   key Left
   expect_highlight 1 after-the-message

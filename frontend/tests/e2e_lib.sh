@@ -74,6 +74,17 @@ eventually() {
   return 1
 }
 
+# Runs the command until it holds, for up to ten seconds.
+wait_until() {
+  for _ in $(seq 1 200); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# Waits for the file to appear.
+wait_for() { wait_until test -e "$1"; }
+
 key() { xdotool key "$1"; }
 
 # A window of its own for a message, as SDL's message box was: a top-level window titled

@@ -120,14 +120,13 @@ SCRIPT
   start
   eventually started background_drawn || fail "no frame drawn"
   key x
-  for _ in $(seq 1 200); do [ -e "$work/started" ] && break; sleep 0.05; done
-  [ -e "$work/started" ] || fail "the program did not start"
+  wait_for "$work/started" || fail "the program did not start"
   kill -INT "$pid"
   await_end
   [ "$status" = 0 ] || fail "SIGINT during the wait: status $status: $(cat "$work/out.log")"
   kill -0 "$(cat "$work/started")" || fail "the program ended with the front end"
   echo go >"$work/hold"
-  for _ in $(seq 1 200); do [ -e "$work/finished" ] && break; sleep 0.05; done
+  wait_for "$work/finished" || fail "the program did not run on"
   [ "$(cat "$work/finished")" = go ] || fail "the program did not run on"
   ;;
 kill)

@@ -26,10 +26,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,11 +117,19 @@ Shot capture(Display* d, Window w) {
     return s;
 }
 
-long differing(const Shot& a, const Shot& b) {
+// The pixels that differ, from row `firstRow` down; -1 for shots of different sizes.
+long differing(const Shot& a, const Shot& b, int firstRow = 0) {
     if (a.pixels.size() != b.pixels.size()) return -1;
     long n = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    for (std::size_t i = std::size_t(firstRow) * std::size_t(a.width); i < a.pixels.size(); ++i)
+        n += a.pixels[i] != b.pixels[i];
     return n;
+}
+
+// The clock at the top of the frame changes every second by itself: the waits for what a
+// key did look below it (the grid starts lower).
+long differingBelowTheClock(const Shot& a, const Shot& b) {
+    return differing(a, b, a.height / 5);
 }
 
 }  // namespace
@@ -152,59 +162,82 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
     zum::TSendkeys sendkeys(injector, layout);
     zum::JoystickPoll poll(mapping, joystick,
                            [&](zum::KeyCode k) { sendkeys.SendKeys(zum::keystrokeStringFor(k)); });
-    // The program's 33 ms timer, for a while.
-    auto ticks = [&](std::chrono::milliseconds span) {
-        const auto end = std::chrono::steady_clock::now() + span;
+    // The program's 33 ms timer, with a look at the window after each tick, until the
+    // window shows what `done` waits for; a busy machine may take a while, so for 300 ticks
+    // (ten seconds or more). Returns the last look.
+    Window w = 0;
+    auto ticksUntil = [&](const std::function<bool(const Shot&)>& done) {
+        Shot s;
         auto next = std::chrono::steady_clock::now();
-        while (next < end) {
+        for (int i = 0; i < 300; ++i) {
             poll.Timer1Timer();
+            s = capture(d, w);
+            if (done(s)) break;
             next += 33ms;
             std::this_thread::sleep_until(next);
         }
+        return s;
     };
-    auto stick = [&](int x) {
+    // Ticks enough for the poll to have read the joystick's state (it reads it on each).
+    auto settle = [&] {
+        for (int i = 0; i < 3; ++i) poll.Timer1Timer();
+    };
+    auto stick = [&](int x, const std::function<bool(const Shot&)>& done) {
         SDL_JoystickSetVirtualAxis(pad, 0, Sint16(x));
-        ticks(200ms);
+        const Shot s = ticksUntil(done);
         SDL_JoystickSetVirtualAxis(pad, 0, 0);
-        ticks(400ms);
+        settle();
+        return s;
     };
-    auto button = [&](int n) {
+    auto button = [&](int n, const std::function<bool(const Shot&)>& done) {
         SDL_JoystickSetVirtualButton(pad, n - 1, 1);
-        ticks(200ms);
+        const Shot s = ticksUntil(done);
         SDL_JoystickSetVirtualButton(pad, n - 1, 0);
-        ticks(600ms);
+        settle();
+        return s;
     };
-    ticks(100ms);
+    settle();
 
     FrontEnd frontEnd(program, cabinet.path);
-    Window w = 0;
     for (int i = 0; i < 200 && !w && frontEnd.running(); ++i) {
         std::this_thread::sleep_for(50ms);
         w = windowOf(d, frontEnd.pid());
     }
     ASSERT_NE(w, 0u) << "the front end shows no window";
-    std::this_thread::sleep_for(1s);
     // No window manager here: give the front end the keyboard as a desktop would.
     XSetInputFocus(d, w, RevertToParent, CurrentTime);
     XSync(d, False);
-    ticks(300ms);
+    // The first frame: more than one colour, and the same at the next look.
+    Shot previous;
+    const Shot start = ticksUntil([&](const Shot& s) {
+        const bool drawn = std::any_of(s.pixels.begin(), s.pixels.end(),
+                                       [&](unsigned long p) { return p != s.pixels.front(); });
+        const bool same = differingBelowTheClock(previous, s) == 0;
+        previous = s;
+        return drawn && same;
+    });
+    ASSERT_EQ(differingBelowTheClock(previous, start), 0) << "the front end draws no steady frame";
 
-    const Shot start = capture(d, w);
-    stick(32767);
-    const Shot right = capture(d, w);
-    stick(-32768);
-    const Shot back = capture(d, w);
-    const long moved = differing(start, right), returned = differing(start, back);
+    const Shot right =
+        stick(32767, [&](const Shot& s) { return differingBelowTheClock(start, s) > 100; });
+    const long moved = differing(start, right);
+    const Shot back = stick(-32768, [&](const Shot& s) {
+        const long n = differingBelowTheClock(start, s);
+        return n >= 0 && n * 4 < moved;
+    });
+    const long returned = differing(start, back);
     EXPECT_GT(moved, 100) << "pushing the stick right moves the highlight";
     EXPECT_GE(returned, 0);
     EXPECT_LT(returned * 4, moved) << "pushing it left brings the highlight back";
 
-    button(1);
-    const Shot opened = capture(d, w);
+    const Shot opened =
+        button(1, [&](const Shot& s) { return differingBelowTheClock(start, s) > moved; });
     const long changed = differing(start, opened);
     EXPECT_GT(changed, moved) << "button 1 opens the highlighted sub-menu";
-    button(2);
-    const Shot closed = capture(d, w);
+    const Shot closed = button(2, [&](const Shot& s) {
+        const long n = differingBelowTheClock(start, s);
+        return n >= 0 && n * 4 < changed;
+    });
     const long left = differing(start, closed);
     EXPECT_GE(left, 0);
     EXPECT_LT(left * 4, changed) << "button 2 goes back to the main menu";

@@ -13,7 +13,9 @@ namespace {
 
 TEST(X11InstanceGuard, OneHolderPerUserAndDisplay) {
     using State = X11InstanceGuard::State;
-    const std::string display = getenv("DISPLAY");  // ":N" on the test's private server
+    const char* displayName = getenv("DISPLAY");  // ":N" on the test's private server
+    ASSERT_NE(displayName, nullptr) << "DISPLAY is not set";
+    const std::string display = displayName;
     const std::string otherSpelling = "unix" + display + ".0";
 
     auto first = std::make_unique<X11InstanceGuard>(1000, display.c_str());

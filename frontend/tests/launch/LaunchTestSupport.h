@@ -10,8 +10,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -35,7 +33,6 @@ inline fs::path copyRecorder(const TempFolder& folder, const std::string& name) 
 
 struct Recording {
     bool complete = false;
-    long long start = 0, end = 0;
     int pid = 0;
     std::string cwd;
     std::vector<std::string> fds;
@@ -62,7 +59,7 @@ inline Recording readRecording(const fs::path& file) {
         i += 2;
         return f[i - 1];
     };
-    r.start = std::stoll(take("start"));
+    take("start");
     r.pid = std::stoi(take("pid"));
     r.cwd = take("cwd");
     const std::string fds = take("fds");
@@ -74,7 +71,7 @@ inline Recording readRecording(const fs::path& file) {
     }
     const int argc = std::stoi(take("argc"));
     for (int k = 0; k < argc; ++k) r.argv.push_back(f.at(i++));
-    r.end = std::stoll(take("end"));
+    take("end");  // the last field: the record is whole
     r.complete = true;
     return r;
 }
@@ -131,24 +128,32 @@ class HoldGate {
         if (mkfifo(fifo_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
     }
     ~HoldGate() {
+        if (writer_ >= 0) close(writer_);
         std::error_code ec;
         fs::remove(fifo_, ec);
     }
     HoldGate(const HoldGate&) = delete;
     HoldGate& operator=(const HoldGate&) = delete;
-    // Returns once a held program has reached its hold, and lets that one end; `seen`, when
-    // given, is set while the program is still held.
-    void release(std::atomic<bool>* seen = nullptr) const {
-        int fd;
-        while ((fd = open(fifo_.c_str(), O_WRONLY)) < 0 && errno == EINTR) {
+    // Returns once a held program has reached its hold; it stays held until release().
+    void awaitHeld() {
+        if (writer_ >= 0) return;
+        // Opening the writing end blocks until the program has opened the reading end.
+        while ((writer_ = open(fifo_.c_str(), O_WRONLY)) < 0 && errno == EINTR) {
         }
+    }
+    // Lets the held program end, once it has reached its hold; `seen`, when given, is set
+    // while the program is still held.
+    void release(std::atomic<bool>* seen = nullptr) {
+        awaitHeld();
         if (seen) *seen = true;
-        if (fd >= 0) close(fd);
+        if (writer_ >= 0) close(writer_);
+        writer_ = -1;
     }
 
   private:
     fs::path fifo_;
     ScopedEnv env_;
+    int writer_ = -1;
 };
 
 }  // namespace launchtest

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -37,6 +38,23 @@ struct NoTimer : RepaintTimer {
     void start() override {}
 };
 
+// True once the thread `tid` of this process sleeps in a system call ('S' in its stat), within
+// `limit`.
+bool sleepsInTheKernel(pid_t tid, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    const fs::path stat = "/proc/self/task/" + std::to_string(tid) + "/stat";
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        std::ifstream in(stat);
+        const std::string line((std::istreambuf_iterator<char>(in)), {});
+        // The state follows the command name, which is in parentheses and may hold blanks.
+        const std::size_t paren = line.rfind(')');
+        if (paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'S')
+            return true;
+        std::this_thread::yield();
+    }
+    return false;
+}
+
 std::string startError(ProcessLauncher& launcher, const ProcessStart& request) {
     try {
         launcher.start(request);
@@ -51,7 +69,7 @@ TEST(PosixSpawnLauncher, WaitBlocksUntilTheProgramHasEnded) {
     const fs::path program = copyRecorder(t, "Emu Folder/recorder");
     const fs::path work = t.folder("Some Place");
     auto launcher = makePosixSpawnLauncher();
-    const HoldGate gate(t);
+    HoldGate gate(t);
     // Set while the program is held, so a start that returned before the program's end
     // finds it still false.
     std::atomic<bool> released{false};
@@ -72,7 +90,8 @@ TEST(PosixSpawnLauncher, ASignalDuringTheWaitDoesNotEndIt) {
     TempFolder t;
     const fs::path program = copyRecorder(t, "recorder");
     auto launcher = makePosixSpawnLauncher();
-    const HoldGate gate(t);
+    std::atomic<bool> blocked{false};
+    HoldGate gate(t);
     // A handler without SA_RESTART: the wait is interrupted with EINTR.
     struct sigaction quiet {
     }, old{};
@@ -80,18 +99,20 @@ TEST(PosixSpawnLauncher, ASignalDuringTheWaitDoesNotEndIt) {
     sigemptyset(&quiet.sa_mask);
     ASSERT_EQ(sigaction(SIGUSR1, &quiet, &old), 0);
     const pthread_t waiter = pthread_self();
-    // The signals arrive while the program is held, so the wait is surely under way.
-    std::thread poke([waiter, &gate] {
-        for (int i = 0; i < 3; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            pthread_kill(waiter, SIGUSR1);
-        }
+    const pid_t waiterId = gettid();
+    // The signals arrive while the program is held and the starting thread sleeps in the
+    // kernel: past the start, nothing but the wait for the program's end blocks it.
+    std::thread poke([&] {
+        gate.awaitHeld();
+        blocked = sleepsInTheKernel(waiterId);
+        for (int i = 0; i < 3; ++i) pthread_kill(waiter, SIGUSR1);
         gate.release();
     });
     launcher->start({program.string(), {program.string()}, {}, kShowWindow, true});
     const bool ended = fs::exists(t.path / "recording");
     poke.join();
     sigaction(SIGUSR1, &old, nullptr);
+    EXPECT_TRUE(blocked) << "the signals came before the wait";
     EXPECT_TRUE(ended);
 }
 
@@ -128,7 +149,7 @@ TEST(PosixSpawnLauncher, WithoutWaitReturnsAtOnceAndLeavesNoZombie) {
     TempFolder t;
     const fs::path program = copyRecorder(t, "recorder");
     auto launcher = makePosixSpawnLauncher();
-    const HoldGate gate(t);
+    HoldGate gate(t);
 
     launcher->start({program.string(), {program.string()}, {}, kShowWindow, false});
     // Back while the program is held: its record is written at its end.
