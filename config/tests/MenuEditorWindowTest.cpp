@@ -444,6 +444,52 @@ TEST(MenuEditorWindow, ReopeningShowsTheSameMenuFromItsFirstItem) {
     EXPECT_EQ(e.box("ComboBox2")->itemText(1), QStringLiteral("Tetris 2")) << "edits survive";
 }
 
+// "[Games [old]]" loads as the menu "Games [old]", but the INI writers refuse a section
+// name with "]": every edit of it is told, and the program and the other edits stay.
+TEST(MenuEditorWindow, RefusedWritesAreToldAndTheOtherEditsStay) {
+    Editor e(
+        "[Main]\nNumItems=1\nItem1Name=Games\nItem1Type=LAUNCHER\nItem1EXE=/bin/game\n"
+        "[Games [old]]\nNumItems=2\nItem1Name=Pinball\nItem1Type=LAUNCHER\n"
+        "Item1EXE=/bin/pinball\nItem2Name=Tetris\nItem2Type=LAUNCHER\n");
+    QTest::keyClicks(e.edit("Edit2"), "s");
+    ASSERT_EQ(e.stored("Main", 1, ItemField::Exe), "/bin/games");
+    ASSERT_TRUE(e.messages.empty());
+
+    e.pick("ComboBox1", 1);
+    ASSERT_EQ(e.window->editor().editedMenu(), "Games [old]");
+    ASSERT_EQ(e.edit("Edit4")->text(), QStringLiteral("Pinball"));
+    const std::string before = e.workingCopy();
+    const QString refused = QStringLiteral(
+        "The section name \"Games [old]\" cannot be written: it holds \"]\", which ends the "
+        "name");
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"name", [&] { QTest::keyClicks(e.edit("Edit4"), "X"); }},
+        {"executable", [&] { QTest::keyClicks(e.edit("Edit2"), "X"); }},
+        {"flag", [&] { QTest::keyClick(e.check("CheckBox2"), Qt::Key_Space); }},
+        {"icon", [&] { click(e.window.get(), "Button1"); }},
+        {"type", [&] { QTest::keyClicks(e.box("ComboBox3")->lineEdit(), "Q"); }},
+        {"remove item", [&] { e.trigger("Removecurrentitem1"); }},
+    };
+    for (const auto& edit : edits) {
+        e.messages.clear();
+        edit.edit();
+        ASSERT_EQ(e.messages.size(), 1u) << edit.what;
+        EXPECT_EQ(e.messages[0], refused) << edit.what;
+        EXPECT_EQ(e.workingCopy(), before) << edit.what;
+        EXPECT_EQ(e.box("ComboBox2")->count(), 2) << edit.what;
+    }
+    EXPECT_TRUE(e.window->isVisible());
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Exe), "/bin/games") << "the earlier edit stays";
+
+    e.messages.clear();
+    e.trigger("Save1");
+    EXPECT_TRUE(e.messages.empty());
+    EXPECT_NE(e.cabinet.read("Menu.ini").find("Item1EXE=/bin/games\r\n"), std::string::npos);
+}
+
 TEST(MenuEditorWindow, SaveAndItsFailure) {
     Editor e;
     const fs::path file = e.cabinet.path / "Menu.ini";
