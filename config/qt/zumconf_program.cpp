@@ -73,7 +73,8 @@ ZumConfWindows::ZumConfWindows(const std::filesystem::path& cabinetFolder,
 int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystickStart) {
     // Every file is found in the current folder, or in the one named here, which ZumConf
     // then makes current.
-    if (!enterCabinetFolder("ZumConf", argc, argv, OtherArguments::Kept)) return kBadArgumentsExit;
+    const auto cabinet = enterCabinetFolder("ZumConf", argc, argv, OtherArguments::Kept);
+    if (!cabinet) return kBadArgumentsExit;
     if (const auto reason = missingDisplay(argc, argv)) {
         std::fprintf(stderr, "ZumConf: %s\n", reason->c_str());
         return 1;
@@ -85,9 +86,12 @@ int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystick
     ZumConfJoysticks joysticks;
     if (afterJoystickStart) afterJoystickStart();
 
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::current_path(ec);
-    if (ec) folder = ".";
+    std::filesystem::path folder = *cabinet;
+    if (folder.empty()) {
+        std::error_code ec;
+        folder = std::filesystem::current_path(ec);
+        if (ec) folder = ".";
+    }
 
     ZumConfWindows windows(folder, joysticks);
     windows.mainWindow.show();
