@@ -37,9 +37,7 @@ MenuEditorWindow::Prompts MenuEditorWindow::messageBoxPrompts() {
     p.confirmTypeChange = [](QWidget* parent) {
         return typeChangeQuestion(parent)->exec() == QMessageBox::Yes;
     };
-    p.showError = [](QWidget* parent, const QString& message) {
-        QMessageBox::critical(parent, QStringLiteral("ZumConf"), message);
-    };
+    p.showError = showErrorBox;
     return p;
 }
 
