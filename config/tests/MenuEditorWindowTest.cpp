@@ -15,6 +15,7 @@
 
 #include "MenuEditorBitmaps.h"
 #include "QtTestMain.h"
+#include "QtTestSupport.h"
 #include "TempFolder.h"
 #include "menu_editor_window.h"
 
@@ -71,11 +72,10 @@ struct Editor {
         window->show();
     }
 
+    // Throws, and so fails the test, when the control is missing.
     template <typename T>
     T* get(const char* name) const {
-        T* control = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::control<T>(*window, name);
     }
     QComboBox* box(const char* name) const { return get<QComboBox>(name); }
     QLineEdit* edit(const char* name) const { return get<QLineEdit>(name); }
