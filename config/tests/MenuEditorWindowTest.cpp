@@ -56,10 +56,10 @@ struct Editor {
     explicit Editor(const std::string& menuFile = kMenuFile) {
         cabinet.write("ZumTV.ini", "[ZumFE]\nTheme=Blue\n");
         // Green with a red top-left quarter; the lower-left pixel's colour, green, is cut out.
-        cabinet.write("Themes/Blue/keyed.bmp", test::bitmapFile(8, 8, [](int x, int y) {
+        cabinet.write("Themes/Blue/keyed.bmp", test::paintedBitmap(8, 8, [](int x, int y) {
                           return x < 4 && y < 4 ? 0xFF0000u : 0x00FF00u;
                       }));
-        cabinet.write("Themes/Blue/plain.bmp", test::bitmapFile(2, 2, [](int x, int y) {
+        cabinet.write("Themes/Blue/plain.bmp", test::paintedBitmap(2, 2, [](int x, int y) {
                           return x == 0 && y == 1 ? 0x000000u : 0x0000FFu;
                       }));
         cabinet.write("Menu.ini", menuFile);
