@@ -11,8 +11,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
+#include "MenuEditorActions.h"
 #include "MenuEditorBitmaps.h"
 #include "QtTestMain.h"
 #include "QtTestSupport.h"
@@ -83,11 +83,7 @@ struct Editor {
     QLabel* label(const char* name) const { return get<QLabel>(name); }
 
     // What a pick from the drop-down list does.
-    void pick(const char* boxName, int index) const {
-        QComboBox* b = box(boxName);
-        b->setCurrentIndex(index);
-        emit b->activated(index);
-    }
+    void pick(const char* boxName, int index) const { test::pickEntry(box(boxName), index); }
     void trigger(const char* actionName) const {
         QAction* action = window->findChild<QAction*>(QString::fromLatin1(actionName));
         ASSERT_NE(action, nullptr) << actionName;
@@ -105,11 +101,7 @@ struct Editor {
 
 // Runs `answer` on the modal dialog that the next command opens.
 void whenDialogOpens(std::function<void(QDialog*)> answer) {
-    QTimer::singleShot(0, [answer = std::move(answer)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(dialog);
-    });
+    test::whenDialogOpens(std::move(answer), [] { ADD_FAILURE() << "no dialog opened"; });
 }
 
 void click(QWidget* parent, const char* buttonName) {
