@@ -31,7 +31,7 @@ struct Cabinet {
         for (int i = 0; i < 50; ++i) {
             std::ofstream(folder / "Themes" / "Bench" / ("game" + std::to_string(i) + ".bmp"),
                           std::ios::binary)
-                << zum::test::bitmapFile(128, 128, [i](int x, int y) {
+                << zum::test::paintedBitmap(128, 128, [i](int x, int y) {
                        return static_cast<std::uint32_t>((x * 2) << 16 | (y * 2) << 8 | i * 5);
                    });
         }

@@ -24,7 +24,6 @@ struct MonitorLights {
     bool connected = false;
 
     bool red(int row) const { return (redRows >> row) & 1u; }
-    bool operator==(const MonitorLights&) const = default;
 };
 
 // `state` is empty while the joystick cannot be read: every label then shows the normal

@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "FileNames.h"
 #include "FrontendSettings.h"
+#include "IniWriteRules.h"
 #include "MenuEditorSave.h"
 #include "SuiteFiles.h"
 
@@ -135,7 +136,10 @@ void MenuEditor::changeType(std::string_view typeText) {
 
 void MenuEditor::newMenu(std::string name) {
     if (name.empty()) return;
-    menus_.push_back(oneLine(name));
+    std::string menu = oneLine(name);
+    // Listed, it would be saved as a section that no write can reach.
+    checkIniWrite(menu, kNumItemsKey, "0");
+    menus_.push_back(std::move(menu));
     pickMenu(menus_.size() - 1);
 }
 
@@ -144,8 +148,13 @@ void MenuEditor::newItem(std::string name, std::string_view typeCaption) {
     if (count >= kMaxMenuItems) {
         throw Error("A menu can hold at most " + std::to_string(kMaxMenuItems) + " items");
     }
-    items_.push_back(oneLine(name));
-    const auto n = static_cast<std::int64_t>(items_.size());
+    // Both checked before anything changes: a refused write must not leave the item list,
+    // NumItems and the selection out of step.
+    const std::string itemName(trimLine(oneLine(name)));
+    const auto n = static_cast<std::int64_t>(items_.size()) + 1;
+    checkIniWrite(editedMenu_, kNumItemsKey, std::to_string(count + 1));
+    checkIniWrite(editedMenu_, itemKey(n, ItemField::Name), itemName);
+    items_.push_back(itemName);
     workingCopy_.writeInteger(editedMenu_, kNumItemsKey, count + 1);
     // Every field is written: keys left over beyond NumItems must not come back to life in
     // the new item.

@@ -65,10 +65,12 @@ class MenuEditor {
     void changeType(std::string_view typeText);
 
     // A new menu is listed (twice over when the name is listed already) and edited; it
-    // gets a section with its first item. An empty name adds nothing.
+    // gets a section with its first item. An empty name adds nothing; a name the INI
+    // writers refuse (see IniWriteRules.h) raises their error and adds nothing.
     void newMenu(std::string name);
-    // Appends an item to the edited menu and selects it; a caption stores its type word.
-    // Raises an error when the menu holds kMaxMenuItems items already.
+    // Appends an item to the edited menu and selects it; a caption stores its type word and
+    // the name is stored without the blanks at its ends. Raises an error, changing
+    // nothing, when the menu holds kMaxMenuItems items already or the write is refused.
     void newItem(std::string name, std::string_view typeCaption);
     // Takes the selected menu off the list (its section stays in the working copy) and
     // edits the first menu.

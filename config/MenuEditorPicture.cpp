@@ -1,12 +1,11 @@
 #include "MenuEditorPicture.h"
 
-#include <algorithm>
-#include <fstream>
 
 #include "BitmapHeader.h"
 #include "CaseInsensitive.h"
 #include "Error.h"
 #include "FileNames.h"
+#include "InputFile.h"
 
 namespace zum {
 
@@ -38,16 +37,12 @@ std::string readPreviewPicture(const fs::path& cabinetFolder, std::string_view t
     }
 
     const Error cannotOpen(formatMessage("Cannot open file %s", name));
-    const fs::path path = resolveFileName(name, cabinetFolder);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) throw cannotOpen;  // a folder or a pipe never ends
-    const std::uintmax_t size = fs::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    if (ec || !in) throw cannotOpen;
-    std::string bytes(static_cast<std::size_t>(std::min(size, kMaxPictureBytes)), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) throw cannotOpen;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    // Opened without waiting and only as a regular file: a FIFO or folder under the name
+    // would never end the read.
+    const InputFile in(resolveFileName(name, cabinetFolder));
+    std::string bytes;
+    if (!in.isOpen() || !in.read(bytes, kMaxPictureBytes)) throw cannotOpen;
+    const std::uint64_t size = in.size();
 
     std::string reason;
     if (!checkBitmap(std::string_view(bytes).substr(0, kBitmapHeadBytes), size, reason)) {

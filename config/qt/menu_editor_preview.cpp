@@ -12,7 +12,8 @@ QImage previewImage(std::string_view bitmapBytes, std::string_view pictureName) 
                     ": it is a bitmap of a kind that cannot be shown");
     }
     picture = picture.convertToFormat(QImage::Format_ARGB32);
-    // Like the front end, the file's own alpha counts for nothing: one colour is cut out.
+    // The file's own alpha counts for nothing: the colour of the lower-left pixel is cut
+    // out. This is not the front end's key, which is always magenta.
     const QRgb key = picture.pixel(0, picture.height() - 1) & RGB_MASK;
     for (int y = 0; y < picture.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "MenuEditorItem.h"
@@ -11,10 +12,12 @@ namespace zum {
 
 void makeFixedWindow(QWidget* window, QSize startSize) {
     const Qt::WindowFlags kind = window->windowFlags() & Qt::WindowType_Mask;
-    window->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowFlags(kind | kFixedFrameHints);
     window->setFixedSize(startSize.expandedTo(window->sizeHint()));
+}
+
+void showErrorBox(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, QStringLiteral("ZumConf"), message);
 }
 
 QComboBox* editableBox(const char* objectName, QWidget* parent) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the editor's three windows share: the fixed single border, the boxes that take
-// typed text literally, and the label that names its field.
+// typed text literally, and the label that names its field. ZumConf's other windows take
+// their frame, error box and shown texts from here too.
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -14,6 +15,12 @@
 #include <string_view>
 
 namespace zum {
+
+// The frame of every ZumConf window, whatever its kind: a title bar with the system menu,
+// the minimise box and the close box; no maximise box, not resizable.
+inline constexpr Qt::WindowFlags kFixedFrameHints =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 // A fixed window with system menu and minimise box: the given size is where it starts;
 // it grows once if its contents need more, and never changes afterwards.
@@ -45,6 +52,9 @@ class AnswerDialog : public QDialog {
   private:
     std::uint8_t answer_ = 0;
 };
+
+// ZumConf's error message box: "ZumConf", the critical icon, `message` and "OK".
+void showErrorBox(QWidget* parent, const QString& message);
 
 // Stored texts are bytes: UTF-8, or Windows-1252 from a cabinet made on Windows. Typed
 // text is stored as UTF-8.

@@ -37,9 +37,7 @@ MenuEditorWindow::Prompts MenuEditorWindow::messageBoxPrompts() {
     p.confirmTypeChange = [](QWidget* parent) {
         return typeChangeQuestion(parent)->exec() == QMessageBox::Yes;
     };
-    p.showError = [](QWidget* parent, const QString& message) {
-        QMessageBox::critical(parent, QStringLiteral("ZumConf"), message);
-    };
+    p.showError = showErrorBox;
     return p;
 }
 
@@ -200,19 +198,19 @@ void MenuEditorWindow::buildMenuBar() {
 // `clicked` are not sent when the window fills its boxes.
 void MenuEditorWindow::connectControls() {
     connect(menuBox_, &QComboBox::activated, this, [this](int index) {
-        editor_.pickMenu(static_cast<std::size_t>(index));
+        run([&] { editor_.pickMenu(static_cast<std::size_t>(index)); });
         ComboBox1Change();
     });
     connect(menuBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        editor_.typeMenu(storedText(text));
+        run([&] { editor_.typeMenu(storedText(text)); });
         ComboBox1Change();
     });
     connect(itemBox_, &QComboBox::activated, this, [this](int index) {
-        editor_.pickItem(static_cast<std::size_t>(index));
+        run([&] { editor_.pickItem(static_cast<std::size_t>(index)); });
         ComboBox2Change();
     });
     connect(itemBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        editor_.typeItem(storedText(text));
+        run([&] { editor_.typeItem(storedText(text)); });
         ComboBox2Change();
     });
     connect(typeBox_, &QComboBox::activated, this, [this](int index) {
@@ -221,17 +219,20 @@ void MenuEditorWindow::connectControls() {
     connect(typeBox_->lineEdit(), &QLineEdit::textEdited, this, &MenuEditorWindow::ComboBox3Change);
     // A picked menu is stored under its own bytes, whatever the display made of them.
     connect(linkBox_, &QComboBox::activated, this, [this](int index) {
-        editor_.setText(ItemField::Link, editor_.menus().at(static_cast<std::size_t>(index)));
+        run([&] {
+            editor_.setText(ItemField::Link, editor_.menus().at(static_cast<std::size_t>(index)));
+        });
     });
-    connect(linkBox_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { editor_.setText(ItemField::Link, storedText(text)); });
+    connect(linkBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        run([&] { editor_.setText(ItemField::Link, storedText(text)); });
+    });
     connect(nameEdit_, &QLineEdit::textEdited, this, &MenuEditorWindow::Edit4Change);
     const std::pair<QLineEdit*, ItemField> texts[] = {{folderEdit_, ItemField::Path},
                                                       {exeEdit_, ItemField::Exe},
                                                       {paramsEdit_, ItemField::Params}};
     for (const auto& [edit, field] : texts) {
         connect(edit, &QLineEdit::textEdited, this, [this, field = field](const QString& text) {
-            editor_.setText(field, storedText(text));
+            run([&] { editor_.setText(field, storedText(text)); });
         });
     }
     const std::pair<QCheckBox*, ItemField> flags[] = {{orderBox_, ItemField::ParamsOrder},
@@ -239,7 +240,7 @@ void MenuEditorWindow::connectControls() {
                                                       {quoteBox_, ItemField::UseQuote}};
     for (const auto& [box, field] : flags) {
         connect(box, &QCheckBox::clicked, this,
-                [this, field = field](bool on) { editor_.setFlag(field, on); });
+                [this, field = field](bool on) { run([&] { editor_.setFlag(field, on); }); });
     }
     connect(updateIconButton_, &QPushButton::clicked, this, &MenuEditorWindow::Button1Click);
 }
@@ -308,7 +309,7 @@ void MenuEditorWindow::ComboBox2Change() {
 
 void MenuEditorWindow::ComboBox3Change() {
     if (prompts_.confirmTypeChange(this)) {
-        editor_.changeType(storedText(typeBox_->currentText()));
+        run([&] { editor_.changeType(storedText(typeBox_->currentText())); });
         ComboBox2Change();
     } else {
         showType(editor_.view());  // back to the stored type; nothing is stored
@@ -321,31 +322,32 @@ void MenuEditorWindow::showType(const ItemView& v) {
 }
 
 void MenuEditorWindow::Edit4Change() {
-    if (!editor_.rename(storedText(nameEdit_->text()))) return;
+    bool renamed = false;
+    run([&] { renamed = editor_.rename(storedText(nameEdit_->text())); });
+    if (!renamed) return;
     const auto row = static_cast<int>(*editor_.selectedItem());
     itemModel_->setData(itemModel_->index(row), shownText(editor_.itemText()));
 }
 
 void MenuEditorWindow::Button1Click() {
-    editor_.updateIcon(storedText(iconEdit_->text()));
+    run([&] { editor_.updateIcon(storedText(iconEdit_->text())); });
     showPreview(editor_.icon());
 }
 
 void MenuEditorWindow::NewMenu1Click() {
     if (!newMenuDialog_->ask()) return;
-    editor_.newMenu(storedText(newMenuDialog_->name()));
+    if (!run([&] { editor_.newMenu(storedText(newMenuDialog_->name())); })) return;
     fillMenuBoxes();
     ComboBox1Change();
 }
 
 void MenuEditorWindow::NewItem1Click() {
     if (!newItemDialog_->ask()) return;
-    try {
-        editor_.newItem(storedText(newItemDialog_->name()), storedText(newItemDialog_->typeText()));
-    } catch (const Error& e) {
-        showError(e.what());
+    if (!run([&] {
+            editor_.newItem(storedText(newItemDialog_->name()),
+                            storedText(newItemDialog_->typeText()));
+        }))
         return;
-    }
     const int row = itemModel_->rowCount();
     itemModel_->insertRows(row, 1);
     itemModel_->setData(itemModel_->index(row), shownText(editor_.items().back()));
@@ -354,34 +356,30 @@ void MenuEditorWindow::NewItem1Click() {
 }
 
 void MenuEditorWindow::RemovecurrentMenu1Click() {
-    editor_.removeMenu();
+    run([&] { editor_.removeMenu(); });
     fillMenuBoxes();
     ComboBox1Change();
 }
 
 void MenuEditorWindow::Removecurrentitem1Click() {
-    if (editor_.removeItem()) ComboBox1Change();
+    bool removed = false;
+    run([&] { removed = editor_.removeItem(); });
+    if (removed) ComboBox1Change();
 }
 
 void MenuEditorWindow::Save1Click() {
-    try {
-        editor_.save(cabinetFolder_);
-    } catch (const Error& e) {
-        showError(e.what());
-    }
+    run([&] { editor_.save(cabinetFolder_); });
 }
 
 void MenuEditorWindow::showPreview(const std::string& icon) {
     preview_->clear();
     preview_->setVisible(!icon.empty());
     if (icon.empty()) return;
-    try {
+    run([&] {
         const std::string bytes = readPreviewPicture(cabinetFolder_, editor_.theme(), icon);
         const QImage image = previewImage(bytes, previewPictureName(editor_.theme(), icon));
         preview_->setPixmap(QPixmap::fromImage(image));
-    } catch (const Error& e) {
-        showError(e.what());
-    }
+    });
 }
 
 void MenuEditorWindow::setLabelActive(QLabel* label, bool active) {
@@ -389,6 +387,16 @@ void MenuEditorWindow::setLabelActive(QLabel* label, bool active) {
     p.setColor(QPalette::WindowText,
                palette().color(active ? QPalette::WindowText : QPalette::Dark));
     label->setPalette(p);
+}
+
+bool MenuEditorWindow::run(const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const Error& e) {
+        showError(e.what());
+        return false;
+    }
 }
 
 void MenuEditorWindow::showError(const std::string& message) {

@@ -67,6 +67,10 @@ class MenuEditorWindow : public QMainWindow {
     void showPreview(const std::string& icon);
     void setLabelActive(QLabel* label, bool active);
     void showError(const std::string& message);
+    // Every editor command goes through here: a refused write (a section name the INI
+    // writers cannot store, say) is told in a message box, and the window and the other
+    // unsaved edits stay. False when the command raised.
+    bool run(const std::function<void()>& command);
 
     std::filesystem::path cabinetFolder_;
     MenuEditor editor_;

@@ -12,17 +12,13 @@
 
 #include "JoystickList.h"
 #include "MainWindowSettings.h"
-#include "TextEncoding.h"
 #include "ThemeList.h"
+#include "menu_editor_widgets.h"
 #include "qt_window_frame.h"
 
 namespace zum {
 
 namespace {
-
-QString shown(const std::string& storedBytes) {
-    return QString::fromStdString(displayText(storedBytes));
-}
 
 QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -194,12 +190,12 @@ void ConfigurationWindow::FormShow() {
 
     knownThemeNames_ = {stored.theme};
     for (const std::string& name : listThemes(cabinetFolder_)) {
-        themeList_->addItem(shown(name));
+        themeList_->addItem(shownText(name));
         knownThemeNames_.push_back(name);
     }
     // The stored name, even where no such folder exists; no entry selected.
     themeList_->setCurrentIndex(-1);
-    themeList_->setEditText(shown(stored.theme));
+    themeList_->setEditText(shownText(stored.theme));
     themeList_->lineEdit()->setCursorPosition(0);
 
     for (const std::string& entry :

@@ -1,16 +1,13 @@
 #include "qt_window_frame.h"
 
 #include <QLayout>
-#include <QMessageBox>
 
-#include "TextEncoding.h"
+#include "menu_editor_widgets.h"
 
 namespace zum {
 
 void setFixedToolFrame(QWidget& window, QSize clientSize) {
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window.setWindowFlags(Qt::Window | kFixedFrameHints);
     if (QLayout* layout = window.layout()) layout->activate();
     window.setFixedSize(clientSize.expandedTo(window.minimumSizeHint()));
 }
@@ -23,8 +20,7 @@ void bringToFront(QWidget& window) {
 }
 
 void showError(QWidget* window, const std::exception& failure) {
-    QMessageBox::critical(window, QStringLiteral("ZumConf"),
-                          QString::fromStdString(displayText(failure.what())));
+    showErrorBox(window, shownText(failure.what()));
 }
 
 }  // namespace zum

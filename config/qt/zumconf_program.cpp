@@ -3,13 +3,36 @@
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "CabinetOption.h"
 #include "Error.h"
 #include "sdl_joystick.h"
+#include "x11_display.h"
 
 namespace zum {
+
+namespace {
+// Qt aborts the program when its X platform finds no display. When Qt would take X (no
+// platform chosen by environment or argument), the display is tried first, so that the
+// user reads why and the program ends with a failure status. Returns that reason.
+std::optional<std::string> missingDisplay(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return std::nullopt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "-platform" || arg == "--platform") return std::nullopt;
+    }
+    try {
+        const X11Display display;
+    } catch (const Error& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+}  // namespace
 
 ZumConfJoysticks::ZumConfJoysticks() {
     try {
@@ -50,7 +73,12 @@ ZumConfWindows::ZumConfWindows(const std::filesystem::path& cabinetFolder,
 int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystickStart) {
     // Every file is found in the current folder, or in the one named here, which ZumConf
     // then makes current.
-    if (!enterCabinetFolder("ZumConf", argc, argv, OtherArguments::Kept)) return kBadArgumentsExit;
+    const auto cabinet = enterCabinetFolder("ZumConf", argc, argv, OtherArguments::Kept);
+    if (!cabinet) return kBadArgumentsExit;
+    if (const auto reason = missingDisplay(argc, argv)) {
+        std::fprintf(stderr, "ZumConf: %s\n", reason->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     // Only the main window's close box ends the program; the tool windows merely hide.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -58,9 +86,12 @@ int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystick
     ZumConfJoysticks joysticks;
     if (afterJoystickStart) afterJoystickStart();
 
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::current_path(ec);
-    if (ec) folder = ".";
+    std::filesystem::path folder = *cabinet;
+    if (folder.empty()) {
+        std::error_code ec;
+        folder = std::filesystem::current_path(ec);
+        if (ec) folder = ".";
+    }
 
     ZumConfWindows windows(folder, joysticks);
     windows.mainWindow.show();

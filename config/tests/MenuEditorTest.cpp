@@ -286,6 +286,41 @@ TEST(MenuEditorStructure, NewItems) {
     EXPECT_EQ(full.items().size(), std::size_t(kMaxMenuItems));
 }
 
+TEST(MenuEditorStructure, NewItemNameIsStoredTrimmed) {
+    MenuEditor editor = editorOf("[Main]\nNumItems=1\nItem1Name=One\n");
+    editor.newItem("  Two\t", "Quit");
+    EXPECT_EQ(editor.items(), names({"One", "Two"}));
+    EXPECT_EQ(editor.itemText(), "Two");
+    EXPECT_EQ(editor.workingCopy().readString("Main", "Item2Name", ""), "Two");
+}
+
+// A section whose name holds "]" loads, but no write can reach it.
+TEST(MenuEditorStructure, RefusedNewItemOrMenuChangesNothing) {
+    MenuEditor editor =
+        editorOf("[Games [old]]\nNumItems=2\nItem1Name=Pinball\nItem2Name=Tetris\n");
+    ASSERT_EQ(editor.editedMenu(), "Games [old]");
+    editor.pickItem(1);
+    const std::string before = editor.workingCopy().serialize();
+    try {
+        editor.newItem("Snake", "Quit");
+        ADD_FAILURE() << "newItem wrote to an unwritable section";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Games [old]"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(editor.items(), names({"Pinball", "Tetris"}));
+    EXPECT_EQ(editor.workingCopy().readInteger("Games [old]", "NumItems", 0), 2);
+    EXPECT_EQ(editor.selectedItem(), 1u);
+    EXPECT_EQ(editor.itemText(), "Tetris");
+    EXPECT_EQ(editor.workingCopy().serialize(), before);
+
+    for (const char* refused : {"New [menu]", " Lead", "Trail\n"}) {
+        EXPECT_THROW(editor.newMenu(refused), Error) << refused;
+        EXPECT_EQ(editor.menus(), names({"Games [old]"})) << refused;
+        EXPECT_EQ(editor.editedMenu(), "Games [old]") << refused;
+        EXPECT_EQ(editor.selectedItem(), 1u) << refused;
+    }
+}
+
 TEST(MenuEditorStructure, RemoveItemMovesTheLaterItemsDown) {
     MenuEditor editor = editorOf(kFourItems);
     const Fields third = fieldsOf(editor, "Main", 3);

@@ -11,10 +11,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
+#include "MenuEditorActions.h"
 #include "MenuEditorBitmaps.h"
 #include "QtTestMain.h"
+#include "QtTestSupport.h"
 #include "TempFolder.h"
 #include "menu_editor_window.h"
 
@@ -55,10 +56,10 @@ struct Editor {
     explicit Editor(const std::string& menuFile = kMenuFile) {
         cabinet.write("ZumTV.ini", "[ZumFE]\nTheme=Blue\n");
         // Green with a red top-left quarter; the lower-left pixel's colour, green, is cut out.
-        cabinet.write("Themes/Blue/keyed.bmp", test::bitmapFile(8, 8, [](int x, int y) {
+        cabinet.write("Themes/Blue/keyed.bmp", test::paintedBitmap(8, 8, [](int x, int y) {
                           return x < 4 && y < 4 ? 0xFF0000u : 0x00FF00u;
                       }));
-        cabinet.write("Themes/Blue/plain.bmp", test::bitmapFile(2, 2, [](int x, int y) {
+        cabinet.write("Themes/Blue/plain.bmp", test::paintedBitmap(2, 2, [](int x, int y) {
                           return x == 0 && y == 1 ? 0x000000u : 0x0000FFu;
                       }));
         cabinet.write("Menu.ini", menuFile);
@@ -71,11 +72,10 @@ struct Editor {
         window->show();
     }
 
+    // Throws, and so fails the test, when the control is missing.
     template <typename T>
     T* get(const char* name) const {
-        T* control = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        return test::control<T>(*window, name);
     }
     QComboBox* box(const char* name) const { return get<QComboBox>(name); }
     QLineEdit* edit(const char* name) const { return get<QLineEdit>(name); }
@@ -83,11 +83,7 @@ struct Editor {
     QLabel* label(const char* name) const { return get<QLabel>(name); }
 
     // What a pick from the drop-down list does.
-    void pick(const char* boxName, int index) const {
-        QComboBox* b = box(boxName);
-        b->setCurrentIndex(index);
-        emit b->activated(index);
-    }
+    void pick(const char* boxName, int index) const { test::pickEntry(box(boxName), index); }
     void trigger(const char* actionName) const {
         QAction* action = window->findChild<QAction*>(QString::fromLatin1(actionName));
         ASSERT_NE(action, nullptr) << actionName;
@@ -105,11 +101,7 @@ struct Editor {
 
 // Runs `answer` on the modal dialog that the next command opens.
 void whenDialogOpens(std::function<void(QDialog*)> answer) {
-    QTimer::singleShot(0, [answer = std::move(answer)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(dialog);
-    });
+    test::whenDialogOpens(std::move(answer), [] { ADD_FAILURE() << "no dialog opened"; });
 }
 
 void click(QWidget* parent, const char* buttonName) {
@@ -442,6 +434,52 @@ TEST(MenuEditorWindow, ReopeningShowsTheSameMenuFromItsFirstItem) {
     EXPECT_EQ(e.box("ComboBox2")->currentIndex(), 0);
     EXPECT_EQ(e.edit("Edit4")->text(), QStringLiteral("Pinball"));
     EXPECT_EQ(e.box("ComboBox2")->itemText(1), QStringLiteral("Tetris 2")) << "edits survive";
+}
+
+// "[Games [old]]" loads as the menu "Games [old]", but the INI writers refuse a section
+// name with "]": every edit of it is told, and the program and the other edits stay.
+TEST(MenuEditorWindow, RefusedWritesAreToldAndTheOtherEditsStay) {
+    Editor e(
+        "[Main]\nNumItems=1\nItem1Name=Games\nItem1Type=LAUNCHER\nItem1EXE=/bin/game\n"
+        "[Games [old]]\nNumItems=2\nItem1Name=Pinball\nItem1Type=LAUNCHER\n"
+        "Item1EXE=/bin/pinball\nItem2Name=Tetris\nItem2Type=LAUNCHER\n");
+    QTest::keyClicks(e.edit("Edit2"), "s");
+    ASSERT_EQ(e.stored("Main", 1, ItemField::Exe), "/bin/games");
+    ASSERT_TRUE(e.messages.empty());
+
+    e.pick("ComboBox1", 1);
+    ASSERT_EQ(e.window->editor().editedMenu(), "Games [old]");
+    ASSERT_EQ(e.edit("Edit4")->text(), QStringLiteral("Pinball"));
+    const std::string before = e.workingCopy();
+    const QString refused = QStringLiteral(
+        "The section name \"Games [old]\" cannot be written: it holds \"]\", which ends the "
+        "name");
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"name", [&] { QTest::keyClicks(e.edit("Edit4"), "X"); }},
+        {"executable", [&] { QTest::keyClicks(e.edit("Edit2"), "X"); }},
+        {"flag", [&] { QTest::keyClick(e.check("CheckBox2"), Qt::Key_Space); }},
+        {"icon", [&] { click(e.window.get(), "Button1"); }},
+        {"type", [&] { QTest::keyClicks(e.box("ComboBox3")->lineEdit(), "Q"); }},
+        {"remove item", [&] { e.trigger("Removecurrentitem1"); }},
+    };
+    for (const auto& edit : edits) {
+        e.messages.clear();
+        edit.edit();
+        ASSERT_EQ(e.messages.size(), 1u) << edit.what;
+        EXPECT_EQ(e.messages[0], refused) << edit.what;
+        EXPECT_EQ(e.workingCopy(), before) << edit.what;
+        EXPECT_EQ(e.box("ComboBox2")->count(), 2) << edit.what;
+    }
+    EXPECT_TRUE(e.window->isVisible());
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Exe), "/bin/games") << "the earlier edit stays";
+
+    e.messages.clear();
+    e.trigger("Save1");
+    EXPECT_TRUE(e.messages.empty());
+    EXPECT_NE(e.cabinet.read("Menu.ini").find("Item1EXE=/bin/games\r\n"), std::string::npos);
 }
 
 TEST(MenuEditorWindow, SaveAndItsFailure) {

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
+#include "MenuEditorActions.h"
 #include "menu_editor_window.h"
 
 namespace {
@@ -33,12 +33,12 @@ void trigger(QWidget* window, const char* action) {
 
 // Fills the dialog that the next command opens and presses its "Ok".
 void whenDialogOpens(std::function<void(QWidget*)> fill, const char* ok) {
-    QTimer::singleShot(0, [fill = std::move(fill), ok] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr) fail(QStringLiteral("no dialog"));
-        fill(dialog);
-        QTest::mouseClick(find<QPushButton>(dialog, ok), Qt::LeftButton);
-    });
+    zum::test::whenDialogOpens(
+        [fill = std::move(fill), ok](QDialog* dialog) {
+            fill(dialog);
+            QTest::mouseClick(find<QPushButton>(dialog, ok), Qt::LeftButton);
+        },
+        [] { fail(QStringLiteral("no dialog")); });
 }
 
 void typeInto(QLineEdit* edit, const QString& text) {
@@ -50,8 +50,7 @@ void typeInto(QLineEdit* edit, const QString& text) {
 void pick(QComboBox* box, const QString& entry) {
     const int index = box->findText(entry);
     if (index < 0) fail(QStringLiteral("no entry ") + entry);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    zum::test::pickEntry(box, index);
 }
 
 }  // namespace
