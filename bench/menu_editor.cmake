@@ -4,6 +4,6 @@ if(TARGET zum_menu_editor_qt)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   add_executable(menu_editor_bench ${CMAKE_CURRENT_LIST_DIR}/menu_editor_bench.cpp)
   target_include_directories(menu_editor_bench PRIVATE ${CMAKE_SOURCE_DIR}/config/tests)
-  target_link_libraries(menu_editor_bench PRIVATE zum_menu_editor_qt Qt6::Test
+  target_link_libraries(menu_editor_bench PRIVATE zum_menu_editor_qt zum_testing Qt6::Test
     benchmark::benchmark)
 endif()

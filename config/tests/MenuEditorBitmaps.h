@@ -6,8 +6,7 @@
 #include <functional>
 #include <string>
 
-// By path: the benchmarks include this header without the test library's include folder.
-#include "../../common/testing/BitmapFile.h"
+#include "BitmapFile.h"
 
 namespace zum::test {
 
