@@ -1,6 +1,5 @@
 #include "MenuEditorPicture.h"
 
-
 #include "BitmapHeader.h"
 #include "CaseInsensitive.h"
 #include "Error.h"
