@@ -1,13 +1,12 @@
 # ZumJoy: the idle poll tick, press-to-key latency on an X server, CPU and memory of the
 # running program (bench/joymapper_idle.sh).
 add_executable(joymapper_poll_bench ${CMAKE_CURRENT_LIST_DIR}/joymapper_poll_bench.cpp)
-target_link_libraries(joymapper_poll_bench PRIVATE zum_joymapper zum_joystick_sdl
+target_link_libraries(joymapper_poll_bench PRIVATE zum_joymapper zum_common_sdl
   benchmark::benchmark)
 
 add_executable(joymapper_latency ${CMAKE_CURRENT_LIST_DIR}/joymapper_latency.cpp)
-target_include_directories(joymapper_latency PRIVATE ${CMAKE_SOURCE_DIR}/joymapper/tests)
 target_link_libraries(joymapper_latency PRIVATE zum_joymapper zum_joymapper_x11
-  zum_joystick_sdl)
+  zum_common_sdl zum_testing)
 
 add_executable(joymapper_idle_zumjoy ${CMAKE_CURRENT_LIST_DIR}/joymapper_idle_program.cpp)
-target_link_libraries(joymapper_idle_zumjoy PRIVATE zum_joymapper_qt)
+target_link_libraries(joymapper_idle_zumjoy PRIVATE zum_joymapper_program)

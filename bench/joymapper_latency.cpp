@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "Error.h"
-#include "JoystickPoll.h"
-#include "KeystrokeString.h"
-#include "Sendkeys.h"
+#include "JoystickKeys.h"
 #include "XTestWindow.h"
 #include "sdl_joystick.h"
 #include "xkb_keyboard_layout.h"
@@ -70,9 +68,13 @@ int main() try {
     zum::JoystickMapping mapping;
     mapping.Button[0] = 13;  // Enter: one key down and up
     mapping.Button[1] = 65;  // A: Shift around the key, through the layout
-    zum::TSendkeys sendkeys(injector, layout);
-    zum::JoystickPoll poll(mapping, joystick,
-                           [&](zum::KeyCode k) { sendkeys.SendKeys(zum::keystrokeStringFor(k)); });
+    zum::JoystickKeys keys(mapping, joystick, injector, layout);
+    // Clears the window's keys between two measurements.
+    const auto sendPause = [&] {
+        injector.keyEvent(zum::vk::Pause, 0, false);
+        injector.keyEvent(zum::vk::Pause, 0, true);
+    };
+    zum::JoystickPoll& poll = keys.poll();
     poll.Timer1Timer();
 
     const int tickMs = 33;
@@ -91,7 +93,7 @@ int main() try {
             beyond.push_back(ms(arrival(window, keysym) - start));
             SDL_JoystickSetVirtualButton(pad, button, 0);
             poll.Timer1Timer();
-            window.presses(std::chrono::milliseconds(1));
+            window.presses(sendPause);
         }
         print(name, beyond);
     }
@@ -115,7 +117,7 @@ int main() try {
         nextTick += std::chrono::milliseconds(tickMs);
         std::this_thread::sleep_until(nextTick);
         poll.Timer1Timer();
-        window.presses(std::chrono::milliseconds(1));
+        window.presses(sendPause);
         nextTick += std::chrono::milliseconds(tickMs);
     }
     print("with 33 ms ticks: wait for the tick", wait);

@@ -2,23 +2,12 @@
 
 #include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "MenuEditorItem.h"
 #include "TextEncoding.h"
 
 namespace zum {
-
-void makeFixedWindow(QWidget* window, QSize startSize) {
-    const Qt::WindowFlags kind = window->windowFlags() & Qt::WindowType_Mask;
-    window->setWindowFlags(kind | kFixedFrameHints);
-    window->setFixedSize(startSize.expandedTo(window->sizeHint()));
-}
-
-void showErrorBox(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, QStringLiteral("ZumConf"), message);
-}
 
 QComboBox* editableBox(const char* objectName, QWidget* parent) {
     auto* box = new QComboBox(parent);

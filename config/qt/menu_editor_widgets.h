@@ -1,12 +1,11 @@
 #pragma once
-// What the editor's three windows share: the fixed single border, the boxes that take
-// typed text literally, and the label that names its field. ZumConf's other windows take
-// their frame, error box and shown texts from here too.
+// What the editor's three windows share: the boxes that take typed text literally, the
+// label that names its field and the dialog that keeps its answer. ZumConf's other windows
+// take their shown texts from here too.
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -15,16 +14,6 @@
 #include <string_view>
 
 namespace zum {
-
-// The frame of every ZumConf window, whatever its kind: a title bar with the system menu,
-// the minimise box and the close box; no maximise box, not resizable.
-inline constexpr Qt::WindowFlags kFixedFrameHints =
-    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-
-// A fixed window with system menu and minimise box: the given size is where it starts;
-// it grows once if its contents need more, and never changes afterwards.
-void makeFixedWindow(QWidget* window, QSize startSize);
 
 // An editable drop-down box whose typed text stays as typed: nothing is completed, and
 // Enter adds no entry.
@@ -52,9 +41,6 @@ class AnswerDialog : public QDialog {
   private:
     std::uint8_t answer_ = 0;
 };
-
-// ZumConf's error message box: "ZumConf", the critical icon, `message` and "OK".
-void showErrorBox(QWidget* parent, const QString& message);
 
 // Stored texts are bytes: UTF-8, or Windows-1252 from a cabinet made on Windows. Typed
 // text is stored as UTF-8.

@@ -14,6 +14,7 @@
 #include "MenuEditorPicture.h"
 #include "menu_editor_preview.h"
 #include "menu_editor_widgets.h"
+#include "qt_window_frame.h"
 
 namespace zum {
 
@@ -92,7 +93,8 @@ MenuEditorWindow::MenuEditorWindow(std::filesystem::path cabinetFolder, QWidget*
     // FormCreate: the menu list and the first menu's items, none selected before showing.
     fillMenuBoxes();
     ComboBox1Change();
-    makeFixedWindow(this, QSize(396, 291 + menuBar()->sizeHint().height()));
+    makeFixedWindow(*this, QSize(396, 291 + menuBar()->sizeHint().height()),
+                    ContentsRoom::Preferred);
 }
 
 QWidget* MenuEditorWindow::buildItemFrame() {

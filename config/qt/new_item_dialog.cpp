@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "qt_window_frame.h"
+
 namespace zum {
 
 NewItemDialog::NewItemDialog(QWidget* parent) : AnswerDialog(parent, "Form5", "New Item") {
@@ -24,7 +26,7 @@ NewItemDialog::NewItemDialog(QWidget* parent) : AnswerDialog(parent, "Form5", "N
     layout->addWidget(frame);
     layout->addLayout(buttonRow(
         "Button5", "Button2", [this] { Button2Click(); }, [this] { Button5Click(); }));
-    makeFixedWindow(this, QSize(262, 109));
+    makeFixedWindow(*this, QSize(262, 109), ContentsRoom::Preferred);
     typeBox_->setFocus();
 }
 

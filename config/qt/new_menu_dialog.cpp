@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "qt_window_frame.h"
+
 namespace zum {
 
 NewMenuDialog::NewMenuDialog(QWidget* parent)
@@ -15,7 +17,7 @@ NewMenuDialog::NewMenuDialog(QWidget* parent)
     layout->addLayout(nameRow);
     layout->addLayout(buttonRow(
         "Button2", "Button1", [this] { Button1Click(); }, [this] { Button2Click(); }));
-    makeFixedWindow(this, QSize(274, 76));
+    makeFixedWindow(*this, QSize(274, 76), ContentsRoom::Preferred);
     nameEdit_->setFocus();
 }
 

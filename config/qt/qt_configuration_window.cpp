@@ -55,7 +55,7 @@ ConfigurationWindow::ConfigurationWindow(const std::filesystem::path& cabinetFol
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tabs);
-    setFixedToolFrame(*this, QSize(229, 192));
+    makeFixedWindow(*this, QSize(229, 192), ContentsRoom::Least);
 }
 
 QWidget* ConfigurationWindow::frontendPage() {
@@ -217,7 +217,7 @@ void ConfigurationWindow::Button3Click() {
     try {
         applyMainWindowSettings(settings_, edited);
     } catch (const std::exception& failure) {
-        showError(this, failure);
+        showErrorBox(this, shownText(failure.what()));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "JoystickAssignments.h"
 #include "KeyName.h"
+#include "menu_editor_widgets.h"
 #include "qt_key_capture.h"
 #include "qt_window_frame.h"
 
@@ -71,7 +72,7 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     layout->setSpacing(4);
     layout->addLayout(columns);
     layout->addLayout(bottom);
-    setFixedToolFrame(*this, QSize(306, 468));
+    makeFixedWindow(*this, QSize(306, 468), ContentsRoom::Least);
 
     pushedPalette_.setColor(QPalette::WindowText, Qt::red);
 
@@ -192,7 +193,7 @@ void JoystickAssignmentDialog::Button1Click() {
     try {
         applyJoystickAssignments(settings_, mapping_);
     } catch (const std::exception& failure) {
-        showError(this, failure);
+        showErrorBox(this, shownText(failure.what()));
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "KeyAssignments.h"
 #include "KeyName.h"
+#include "menu_editor_widgets.h"
 #include "qt_key_capture.h"
 #include "qt_window_frame.h"
 
@@ -75,7 +76,7 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tabs);
-    setFixedToolFrame(*this, QSize(354, 186));
+    makeFixedWindow(*this, QSize(354, 186), ContentsRoom::Least);
 
     FormCreate();
 }
@@ -96,7 +97,7 @@ void KeyAssignmentDialog::Button1Click() {
     try {
         applyKeyAssignments(settings_, keys_);
     } catch (const std::exception& failure) {
-        showError(this, failure);
+        showErrorBox(this, shownText(failure.what()));
     }
 }
 

@@ -1,15 +1,22 @@
 #include "qt_window_frame.h"
 
 #include <QLayout>
-
-#include "menu_editor_widgets.h"
+#include <QMessageBox>
 
 namespace zum {
 
-void setFixedToolFrame(QWidget& window, QSize clientSize) {
-    window.setWindowFlags(Qt::Window | kFixedFrameHints);
-    if (QLayout* layout = window.layout()) layout->activate();
-    window.setFixedSize(clientSize.expandedTo(window.minimumSizeHint()));
+void makeFixedWindow(QWidget& window, QSize startSize, ContentsRoom room) {
+    Qt::WindowFlags kind = window.windowFlags() & Qt::WindowType_Mask;
+    if (kind == Qt::Widget) kind = Qt::Window;
+    window.setWindowFlags(kind | kFixedFrameHints);
+    QSize needed;
+    if (room == ContentsRoom::Least) {
+        if (QLayout* layout = window.layout()) layout->activate();
+        needed = window.minimumSizeHint();
+    } else {
+        needed = window.sizeHint();
+    }
+    window.setFixedSize(startSize.expandedTo(needed));
 }
 
 void bringToFront(QWidget& window) {
@@ -19,8 +26,8 @@ void bringToFront(QWidget& window) {
     window.activateWindow();
 }
 
-void showError(QWidget* window, const std::exception& failure) {
-    showErrorBox(window, shownText(failure.what()));
+void showErrorBox(QWidget* window, const QString& message) {
+    QMessageBox::critical(window, QStringLiteral("ZumConf"), message);
 }
 
 }  // namespace zum

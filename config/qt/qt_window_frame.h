@@ -1,22 +1,33 @@
 #pragma once
 // What ZumConf's windows have in common: their frame, how a "show" button brings one up,
-// and how a failed save is reported.
+// and the error box.
 #include <QSize>
+#include <QString>
 #include <QWidget>
-#include <exception>
 
 namespace zum {
 
-// A title bar with the system menu, the minimise box and the close box; no maximise box,
-// not resizable. `clientSize` is the starting size; where the layout needs more room (a
-// larger font), the window takes that instead, and keeps it.
-void setFixedToolFrame(QWidget& window, QSize clientSize);
+// The frame of every ZumConf window, whatever its kind: a title bar with the system menu,
+// the minimise box and the close box; no maximise box, not resizable.
+inline constexpr Qt::WindowFlags kFixedFrameHints =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// What a window's contents may claim beyond its starting size: the least room its layout
+// needs (the settings windows), or the room it would like (the menu editor's windows).
+enum class ContentsRoom { Least, Preferred };
+
+// Gives the window the fixed frame (a plain widget becomes a window; a dialog or main
+// window stays one). `startSize` is where it starts; where the contents need more room (a
+// larger font), the window takes that instead, once, and keeps it.
+void makeFixedWindow(QWidget& window, QSize startSize, ContentsRoom room);
 
 // Shows the window without waiting for it, restores it when minimised and brings it to
 // the front; its state is kept as it is.
 void bringToFront(QWidget& window);
 
-// The failure's message ("Cannot create file ...") in a message box over `window`.
-void showError(QWidget* window, const std::exception& failure);
+// ZumConf's error message box over `window`: "ZumConf", the critical icon, `message` (a
+// failure's "Cannot create file ...") and "OK".
+void showErrorBox(QWidget* window, const QString& message);
 
 }  // namespace zum

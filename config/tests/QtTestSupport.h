@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include <string>
 
 #include "QtTestMain.h"
+#include "RunUntil.h"
 
 namespace zum::test {
 
@@ -72,18 +72,6 @@ inline void expectCaptures(QWidget& window, std::initializer_list<KeyPress> pres
         EXPECT_EQ(field->property("text").toString(), QString::fromLatin1(p.shown)) << p.field;
         EXPECT_TRUE(window.isVisible()) << "the key did not close the window";
     }
-}
-
-// Lets the message loop run until `done` holds; false when it does not within a long
-// while (the ctest TIMEOUT is the real guard).
-inline bool runUntil(const std::function<bool()>& done, int limitMs = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs) return false;
-        QTest::qWait(5);
-    }
-    return true;
 }
 
 }  // namespace zum::test

@@ -3,6 +3,8 @@
 // keyboard focus back with no window manager.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "sdl_window.h"
 // Xlib last: its macros (None, Bool, Status) would break the headers above.
 #include <SDL_syswm.h>
@@ -28,20 +30,39 @@ class SdlX11Test : public ::testing::Test {
         window = std::make_unique<SdlWindow>("ZumFE", 0, 0, 320, 200);
         window->show();
     }
-    void pump(int milliseconds) {
-        for (int t = 0; t < milliseconds; t += 20) {
+    // Runs the window's event loop until `done` holds; the test's TIMEOUT catches a
+    // condition that never comes.
+    void pumpUntil(const std::function<bool()>& done) {
+        for (;;) {
             SDL_PumpEvents();
+            if (done()) return;
             SDL_Delay(20);
         }
     }
-    // MIT-SCREEN-SAVER's state: ScreenSaverOn once the saver has come on.
-    int screenSaverState() {
+    bool viewable(::Window w) {
+        XWindowAttributes a;
+        return XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable;
+    }
+    ::Window inputFocus() {
+        ::Window focus;
+        int revert;
+        XGetInputFocus(display, &focus, &revert);
+        return focus;
+    }
+    // MIT-SCREEN-SAVER's state (ScreenSaverOn once the saver has come on) and the
+    // server's own count of milliseconds since the last input.
+    struct Saver {
+        int state;
+        unsigned long idleMs;
+    };
+    Saver screenSaver() {
         XScreenSaverInfo* info = XScreenSaverAllocInfo();
         XScreenSaverQueryInfo(display, DefaultRootWindow(display), info);
-        const int state = info->state;
+        const Saver saver{info->state, info->idle};
         XFree(info);
-        return state;
+        return saver;
     }
+
     // The saver comes on after one idle second.
     void shortTimeout() {
         int event, error;
@@ -64,47 +85,43 @@ TEST_F(SdlX11Test, SoftwareRendererWithoutGpu) {
 TEST_F(SdlX11Test, DisableScreensaverZeroLetsTheScreenSaverRun) {
     shortTimeout();
     start(false);
-    pump(2500);
-    EXPECT_EQ(screenSaverState(), ScreenSaverOn);
+    pumpUntil([&] { return screenSaver().state == ScreenSaverOn; });
 }
 
 TEST_F(SdlX11Test, DisableScreensaverOneKeepsItOff) {
     shortTimeout();
     start(true);
-    pump(2500);
-    EXPECT_EQ(screenSaverState(), ScreenSaverOff);
+    // Idle, by the server's own count, for twice the saver's timeout: long enough for a
+    // saver that was not held off to have come on.
+    Saver saver{};
+    pumpUntil([&] {
+        saver = screenSaver();
+        return saver.idleMs >= 2000;
+    });
+    EXPECT_EQ(saver.state, ScreenSaverOff);
 }
 
 TEST_F(SdlX11Test, TakeFocusMovesTheInputFocusWithoutWindowManager) {
     start(true);
-    pump(200);
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
     ASSERT_TRUE(SDL_GetWindowWMInfo(window->window(), &wm));
     const ::Window ours = wm.info.x11.window;
+    pumpUntil([&] { return viewable(ours); });
 
     // Another program's window takes the focus, as a started program would.
     const ::Window other =
         XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 100, 0, 0, 0);
     XMapRaised(display, other);
     XSync(display, False);
-    for (int i = 0; i < 50; ++i) {
-        XWindowAttributes a;
-        XGetWindowAttributes(display, other, &a);
-        if (a.map_state == IsViewable) break;
-        SDL_Delay(10);
-    }
+    pumpUntil([&] { return viewable(other); });
     XSetInputFocus(display, other, RevertToParent, CurrentTime);
     XSync(display, False);
-    ::Window focus;
-    int revert;
-    XGetInputFocus(display, &focus, &revert);
-    ASSERT_EQ(focus, other);
+    ASSERT_EQ(inputFocus(), other);
 
     window->takeFocus();
-    pump(200);
-    XGetInputFocus(display, &focus, &revert);
-    EXPECT_EQ(focus, ours);
+    pumpUntil([&] { return inputFocus() == ours; });
+    EXPECT_EQ(inputFocus(), ours);
     XDestroyWindow(display, other);
 }
 

@@ -8,9 +8,7 @@
 
 #include "FileNames.h"
 #include "IniImage.h"
-#include "JoystickPoll.h"
-#include "KeystrokeString.h"
-#include "Sendkeys.h"
+#include "JoystickKeys.h"
 #include "SuiteFiles.h"
 #include "TempFolder.h"
 #include "sdl_joystick.h"
@@ -159,9 +157,8 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 32, 0);
     SDL_Joystick* pad = SDL_JoystickOpen(index);
     zum::SdlJoystick joystick(index);
-    zum::TSendkeys sendkeys(injector, layout);
-    zum::JoystickPoll poll(mapping, joystick,
-                           [&](zum::KeyCode k) { sendkeys.SendKeys(zum::keystrokeStringFor(k)); });
+    zum::JoystickKeys keys(mapping, joystick, injector, layout);
+    zum::JoystickPoll& poll = keys.poll();
     // The program's 33 ms timer, with a look at the window after each tick, until the
     // window shows what `done` waits for; a busy machine may take a while, so for 300 ticks
     // (ten seconds or more). Returns the last look.

@@ -4,8 +4,8 @@
 
 #include <deque>
 
+#include "JoystickKeys.h"
 #include "KeystrokeString.h"
-#include "Sendkeys.h"
 #include "UsKeyboardLayout.h"
 
 namespace zum {
@@ -271,10 +271,9 @@ TEST(PollTick, KeyCodesReachTheInjectorAsTheirKeys) {
         reader.next = buttons(bit(1));
         test::UsKeyboardLayout layout;
         test::RecordingInjector injector;
-        TSendkeys sendkeys(injector, layout);
-        JoystickPoll poll(m, reader, [&](KeyCode k) { sendkeys.SendKeys(keystrokeStringFor(k)); });
-        poll.Timer1Timer();
-        poll.Timer1Timer();
+        JoystickKeys keys(m, reader, injector, layout);
+        keys.poll().Timer1Timer();
+        keys.poll().Timer1Timer();
         EXPECT_EQ(injector.events, c.events)
             << c.code << "\n  got: " << test::describe(injector.events);
     }

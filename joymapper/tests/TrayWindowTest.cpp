@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "QtTestMain.h"
+#include "RunUntil.h"
 #include "qt_tray_window.h"
 
 namespace zum {
@@ -22,11 +23,10 @@ struct Ticks {
             if (onTick) onTick(count);
         };
     }
-    // Ticks that run while the message loop runs for `ms`.
-    int during(int ms) {
-        const int before = count;
-        QTest::qWait(ms);
-        return count - before;
+    // Runs the message loop until `n` more ticks have come; false when they do not.
+    bool more(int n) {
+        const int until = count + n;
+        return test::runUntil([&] { return count >= until; });
     }
 };
 
@@ -72,15 +72,15 @@ TEST(TrayWindow, HiddenAtStartAndPollingInEveryState) {
     TrayWindow w(ticks.tick(), [] { return true; });
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.trayIcon().isVisible());
-    EXPECT_GE(ticks.during(300), 2) << "hidden";
+    EXPECT_TRUE(ticks.more(2)) << "hidden";
 
     emit w.trayIcon().activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_GE(ticks.during(300), 2) << "shown";
+    EXPECT_TRUE(ticks.more(2)) << "shown";
 
     QTest::mouseClick(button(w, "Button2"), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_GE(ticks.during(300), 2) << "back in the tray";
+    EXPECT_TRUE(ticks.more(2)) << "back in the tray";
 
     emit w.trayIcon().activated(QSystemTrayIcon::Trigger);
     ASSERT_TRUE(w.isVisible());
@@ -89,8 +89,7 @@ TEST(TrayWindow, HiddenAtStartAndPollingInEveryState) {
     EXPECT_FALSE(w.isMinimized());
 
     w.showMinimized();
-    QTest::qWait(50);
-    EXPECT_FALSE(w.isVisible()) << "minimizing goes to the tray";
+    EXPECT_TRUE(test::runUntil([&] { return !w.isVisible(); })) << "minimizing goes to the tray";
     emit w.trayIcon().activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isMinimized());
@@ -106,10 +105,9 @@ TEST(TrayWindow, WithoutATrayTheWindowStaysReachable) {
     TrayWindow w(ticks.tick(), [] { return false; });
     EXPECT_TRUE(w.isVisible());
     QTest::mouseClick(button(w, "Button2"), Qt::LeftButton);
-    QTest::qWait(50);
+    EXPECT_TRUE(test::runUntil([&] { return w.isMinimized(); }));
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(w.isMinimized());
-    EXPECT_GE(ticks.during(300), 2);
+    EXPECT_TRUE(ticks.more(2));
 }
 
 // The message loop ends, with the window and its tray icon gone.

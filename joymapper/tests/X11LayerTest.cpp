@@ -30,6 +30,13 @@ const auto* const keepServerUp = ::testing::AddGlobalTestEnvironment(new KeepSer
 class X11LayerTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(window_.ok()) << "no X display"; }
+    // The keys that reached the window, up to a Pause sent through the injector.
+    std::vector<test::ReceivedKey> presses() {
+        return window_.presses([this] {
+            injector_.keyEvent(vk::Pause, 0, false);
+            injector_.keyEvent(vk::Pause, 0, true);
+        });
+    }
     test::XTestWindow window_;
     XTestInjector injector_;
     XkbKeyboardLayout layout_;
@@ -62,7 +69,7 @@ TEST_F(X11LayerTest, KeystrokesArriveAsTheirKeysyms) {
     for (const auto& c : cases) {
         sendkeys.SendKeys(c.keystrokes);
         std::vector<std::pair<KeySym, bool>> got;
-        for (const auto& k : window_.presses()) got.push_back({k.keysym, k.shift});
+        for (const auto& k : presses()) got.push_back({k.keysym, k.shift});
         EXPECT_EQ(got, c.presses) << c.name;
     }
 }
@@ -72,7 +79,7 @@ TEST_F(X11LayerTest, EveryPrintableCharacterTypesItself) {
     std::string typed;
     for (int c = 32; c <= 126; ++c) {
         sendkeys.SendKeys(std::string(1, static_cast<char>(c)));
-        for (const auto& k : window_.presses(std::chrono::milliseconds(40))) typed += k.text;
+        for (const auto& k : presses()) typed += k.text;
     }
     std::string expected;
     for (int c = 32; c <= 126; ++c) expected += static_cast<char>(c);
@@ -140,13 +147,13 @@ TEST_F(X11LayerTest, LayersFollowAKeymapChange) {
     XChangeKeyboardMapping(d, aKey, perKey, bSyms.data(), 1);
     XChangeKeyboardMapping(d, bKey, perKey, aSyms.data(), 1);
     XSync(d, False);
-    window_.presses(std::chrono::milliseconds(50));
+    presses();
 
     EXPECT_EQ(layout_.scanCode('A'), bKey - 8);
     EXPECT_EQ(layout_.keyScan('a'), 'A');
     TSendkeys sendkeys(injector_, layout_);
     sendkeys.SendKeys("a");
-    const auto keys = window_.presses();
+    const auto keys = presses();
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys[0].text, "a");
     EXPECT_EQ(keys[0].keycode, bKey);

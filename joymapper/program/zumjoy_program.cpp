@@ -9,10 +9,8 @@
 
 #include "CabinetOption.h"
 #include "Error.h"
+#include "JoystickKeys.h"
 #include "JoystickMapping.h"
-#include "JoystickPoll.h"
-#include "KeystrokeString.h"
-#include "Sendkeys.h"
 #include "qt_tray_window.h"
 #include "sdl_joystick.h"
 #include "x11_display.h"
@@ -58,10 +56,9 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    TSendkeys sendkeys(*injector, *layout, [] { QCoreApplication::processEvents(); });
-    JoystickPoll poll(mapping, joystick,
-                      [&](KeyCode code) { sendkeys.SendKeys(keystrokeStringFor(code)); });
-    TrayWindow window([&] { poll.Timer1Timer(); },
+    JoystickKeys keys(mapping, joystick, *injector, *layout,
+                      [] { QCoreApplication::processEvents(); });
+    TrayWindow window([&] { keys.poll().Timer1Timer(); },
                       [] { return QSystemTrayIcon::isSystemTrayAvailable(); });
     return app.exec();
 }

@@ -2,8 +2,9 @@
 // A small window of the test's own on the X server that records the keys it receives.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
-#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,31 +45,26 @@ class XTestWindow {
         XSync(display_, False);
     }
 
-    // Key presses that arrive until `quiet` passes without one.
-    std::vector<ReceivedKey> presses(
-        std::chrono::milliseconds quiet = std::chrono::milliseconds(150)) {
+    // The key presses that arrive before the sentinel: a press of Pause (a key no test
+    // sends otherwise) that `sendPause` sends down the same connection as the keys under
+    // test, so that the server takes it after them. Every key sent before is then among
+    // the presses; a key missing is a key that was not sent.
+    std::vector<ReceivedKey> presses(const std::function<void()>& sendPause) {
+        const ::KeyCode sentinel = XKeysymToKeycode(display_, XK_Pause);
+        sendPause();
         std::vector<ReceivedKey> keys;
-        auto deadline = std::chrono::steady_clock::now() + quiet;
-        while (std::chrono::steady_clock::now() < deadline) {
-            XSync(display_, False);
-            while (XPending(display_)) {
-                XEvent e;
-                XNextEvent(display_, &e);
-                if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
-                if (e.type != KeyPress) continue;
-                char buffer[16];
-                KeySym sym = 0;
-                const int n = XLookupString(&e.xkey, buffer, sizeof buffer, &sym, nullptr);
-                keys.push_back({XLookupKeysym(&e.xkey, 0), (e.xkey.state & ShiftMask) != 0,
-                                std::string(buffer, n > 0 ? n : 0), e.xkey.keycode});
-                deadline = std::chrono::steady_clock::now() + quiet;
-            }
-            struct timespec t {
-                0, 2'000'000
-            };
-            nanosleep(&t, nullptr);
+        for (;;) {
+            XEvent e;
+            XNextEvent(display_, &e);
+            if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
+            if (e.type != KeyPress) continue;
+            if (e.xkey.keycode == sentinel) return keys;
+            char buffer[16];
+            KeySym sym = 0;
+            const int n = XLookupString(&e.xkey, buffer, sizeof buffer, &sym, nullptr);
+            keys.push_back({XLookupKeysym(&e.xkey, 0), (e.xkey.state & ShiftMask) != 0,
+                            std::string(buffer, n > 0 ? n : 0), e.xkey.keycode});
         }
-        return keys;
     }
 
   private:

@@ -1,0 +1,28 @@
+#pragma once
+// ZumJoy's path from the pad to the focused window: the poll tick, and each key it emits
+// sent as its keystroke string through the keystroke injector. The program, its end-to-end
+// test and its latency benchmark all drive this one path.
+#include <functional>
+
+#include "JoystickPoll.h"
+#include "Sendkeys.h"
+
+namespace zum {
+
+class JoystickKeys {
+  public:
+    // `pumpMessages` lets the program handle its pending events after each byte sent.
+    JoystickKeys(const JoystickMapping& mapping, JoystickReader& reader, KeyInjector& injector,
+                 KeyboardLayout& layout, std::function<void()> pumpMessages = {});
+    // The poll sends through `sendkeys_`: neither may move.
+    JoystickKeys(const JoystickKeys&) = delete;
+    JoystickKeys& operator=(const JoystickKeys&) = delete;
+
+    JoystickPoll& poll() { return poll_; }
+
+  private:
+    TSendkeys sendkeys_;
+    JoystickPoll poll_;
+};
+
+}  // namespace zum
