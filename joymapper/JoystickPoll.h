@@ -31,6 +31,8 @@ class JoystickPoll {
     void Timer1Timer();
 
     const SentFlags& sentFlags() const { return flags_; }
+    // A direction, a button or the combination was active at the last tick.
+    bool anythingHeld() const;
     bool inTick() const { return inTick_; }
 
   private:
