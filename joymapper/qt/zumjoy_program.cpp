@@ -13,8 +13,9 @@
 #include "JoystickPoll.h"
 #include "KeystrokeString.h"
 #include "Sendkeys.h"
+#include "evdev_joystick.h"
+#include "qt_joystick_watch.h"
 #include "qt_tray_window.h"
-#include "sdl_joystick.h"
 #include "x11_display.h"
 #include "x11_instance_guard.h"
 #include "xkb_keyboard_layout.h"
@@ -45,15 +46,19 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
 
     const JoystickMapping mapping = loadJoystickMapping();
 
-    std::optional<SdlJoystickSubsystem> sdl;
+    if (afterJoystickStart) afterJoystickStart();
+    std::optional<EvdevJoystickList> pads;
     try {
-        sdl.emplace();
+        pads.emplace();
     } catch (const Error& e) {
         std::fprintf(stderr, "ZumJoy: %s\n", e.what());
         return 1;
     }
-    if (afterJoystickStart) afterJoystickStart();
-    SdlJoystick joystick(mapping.JoystickID);
+    // A pad that cannot be opened is told once; the program runs on and tries again when
+    // the pad is plugged in anew.
+    EvdevJoystick joystick(*pads, mapping.JoystickID, [](const std::string& why) {
+        std::fprintf(stderr, "ZumJoy: %s\n", why.c_str());
+    });
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -61,8 +66,12 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
     TSendkeys sendkeys(*injector, *layout, [] { QCoreApplication::processEvents(); });
     JoystickPoll poll(mapping, joystick,
                       [&](KeyCode code) { sendkeys.SendKeys(keystrokeStringFor(code)); });
-    TrayWindow window([&] { poll.Timer1Timer(); },
-                      [] { return QSystemTrayIcon::isSystemTrayAvailable(); });
+    // Ticks when the pad or udev has something, and every 33 ms while something is held.
+    JoystickWatch watch(joystick, [&] {
+        poll.Timer1Timer();
+        return poll.anythingHeld();
+    });
+    TrayWindow window({}, [] { return QSystemTrayIcon::isSystemTrayAvailable(); });
     return app.exec();
 }
 
