@@ -3,14 +3,14 @@
 # monitor ticking (bench/config_session.sh).
 if(TARGET ZumConf)
   add_executable(config_monitor_bench ${CMAKE_CURRENT_LIST_DIR}/config_monitor_bench.cpp)
-  target_link_libraries(config_monitor_bench PRIVATE zum_config_program benchmark::benchmark)
+  target_link_libraries(config_monitor_bench PRIVATE zum_config_program zum_common_sdl benchmark::benchmark)
 
   # Preloaded into ZumConf: notes its first paint on the X server.
   add_library(config_paint_probe MODULE ${CMAKE_CURRENT_LIST_DIR}/config_paint_probe.c)
   target_link_libraries(config_paint_probe PRIVATE ${CMAKE_DL_LIBS})
 
   add_executable(config_idle_zumconf ${CMAKE_CURRENT_LIST_DIR}/config_idle_zumconf.cpp)
-  target_link_libraries(config_idle_zumconf PRIVATE zum_config_program)
+  target_link_libraries(config_idle_zumconf PRIVATE zum_config_program zum_emulated_pad)
 
   add_executable(config_session ${CMAKE_CURRENT_LIST_DIR}/config_session.cpp)
   target_compile_definitions(config_session PRIVATE

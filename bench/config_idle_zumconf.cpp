@@ -1,11 +1,27 @@
-// ZumConf as it is, with an idle SDL virtual joystick at index 0 (this machine has no
-// joystick device), so that the joystick dialog's monitor reads a real joystick;
-// bench/config_session.sh measures its CPU and memory.
-#include <SDL.h>
+// ZumConf as it is, with an idle Xbox 360 pad plugged in on an emulated event device (this
+// machine has no joystick device), so that the joystick dialog's monitor reads a real pad;
+// bench/config_session.sh measures its CPU and memory. It starts itself again under
+// umockdev-wrapper, which loads the emulation.
+#include <umockdev.h>
+#include <unistd.h>
 
+#include <optional>
+#include <vector>
+
+#include "EmulatedPad.h"
 #include "zumconf_program.h"
 
 int main(int argc, char** argv) {
-    return zum::runZumConf(argc, argv,
-                           [] { SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 32, 0); });
+    if (!umockdev_in_mock_environment()) {
+        std::vector<char*> args{const_cast<char*>("umockdev-wrapper")};
+        args.insert(args.end(), argv, argv + argc);
+        args.push_back(nullptr);
+        ::execvp(args[0], args.data());
+        return 127;
+    }
+    std::optional<zum::test::EmulatedPads> pads;
+    return zum::runZumConf(argc, argv, [&] {
+        pads.emplace();
+        pads->plug(zum::test::xbox360Pad(), 0);
+    });
 }

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         cpu[cpu.size() / 2]);
 
     const bool ok = idleFigures(s, ZUM_CONF, "no joystick present", idleSeconds) &&
-                    idleFigures(s, ZUM_CONF_JOYSTICK, "idle virtual joystick", idleSeconds);
+                    idleFigures(s, ZUM_CONF_JOYSTICK, "idle emulated pad", idleSeconds);
     fs::remove_all(s.folder);
     if (!ok) std::fprintf(stderr, "config_session: ZumConf painted no window\n");
     return ok ? 0 : 1;

@@ -9,4 +9,4 @@ target_link_libraries(joymapper_latency PRIVATE zum_joymapper zum_joymapper_x11
   zum_common_sdl zum_testing)
 
 add_executable(joymapper_idle_zumjoy ${CMAKE_CURRENT_LIST_DIR}/joymapper_idle_program.cpp)
-target_link_libraries(joymapper_idle_zumjoy PRIVATE zum_joymapper_program)
+target_link_libraries(joymapper_idle_zumjoy PRIVATE zum_joymapper_program zum_emulated_pad)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CPU (target: at most 0.5 % of one core over 10 s) and resident memory (target: at most
-# 40 MB) of a running ZumJoy: with no joystick, and with an idle virtual joystick.
+# 40 MB) of a running ZumJoy: with no joystick, and with an idle pad plugged in (target:
+# 0.0 %, at most one clock tick; an emulated event device).
 # Usage: bench/joymapper_idle.sh [build-folder]   (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,14 +19,15 @@ cpu_ns() {
 }
 
 measure() {
-  local name=$1 program=$2
+  local name=$1
+  shift
   local work
   work=$(mktemp -d)
   mkdir -m 700 "$work/run"
   # A cabinet's joystick section, so that the program reads a real mapping.
   printf '[ZumJoy]\r\nJoystickID=0\r\nUpKey=38\r\nDownKey=40\r\nLeftKey=37\r\nRightKey=39\r\nButton1=13\r\n' \
     >"$work/ZumTV.ini"
-  (cd "$work" && XDG_RUNTIME_DIR="$work/run" exec "$program") &
+  (cd "$work" && XDG_RUNTIME_DIR="$work/run" exec "$@") &
   local pid=$!
   sleep 2
   local start end
@@ -44,4 +46,4 @@ measure() {
 }
 
 measure "ZumJoy, no joystick present" "$build/joymapper/ZumJoy"
-measure "ZumJoy, idle virtual joystick" "$build/bench/joymapper_idle_zumjoy"
+measure "ZumJoy, idle emulated pad" umockdev-wrapper "$build/bench/joymapper_idle_zumjoy"

@@ -1,10 +1,15 @@
-// ZumJoy as it is, with an idle SDL virtual joystick at index 0 (this machine has no
-// joystick device); bench/joymapper_idle.sh measures its CPU and memory.
-#include <SDL.h>
+// ZumJoy as it is, with an idle Xbox 360 pad plugged in on an emulated event device (this
+// machine has no joystick device); bench/joymapper_idle.sh runs it under umockdev-wrapper
+// and measures its CPU and memory.
+#include <optional>
 
+#include "EmulatedPad.h"
 #include "zumjoy_program.h"
 
 int main(int argc, char** argv) {
-    return zum::runZumJoy(argc, argv,
-                          [] { SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 32, 0); });
+    std::optional<zum::test::EmulatedPads> pads;
+    return zum::runZumJoy(argc, argv, [&] {
+        pads.emplace();
+        pads->plug(zum::test::xbox360Pad(), 0);
+    });
 }

@@ -1,7 +1,7 @@
 # Test programs: one call registers a GoogleTest program, its links, how it gets an X
 # server and its time limit.
 #
-#   zum_add_test_program(<name> SOURCES <file>... [LINKS <target>...] [XVFB | QT]
+#   zum_add_test_program(<name> SOURCES <file>... [LINKS <target>...] [XVFB | QT] [UMOCKDEV]
 #                        TIMEOUT <seconds> [LABELS <label>...] [ENVIRONMENT <var=value>...]
 #                        [INCLUDES <folder>...] [DEFINITIONS <name=value>...]
 #                        [DEPENDS <target>...])
@@ -10,6 +10,8 @@
 # QT:   the program's own main runs the cases in one Qt application (runQtTests), which may
 #       start itself on a private Xvfb.
 # Neither: GoogleTest's own main; no X server.
+# UMOCKDEV: the program runs under umockdev-wrapper (its emulated devices), the listing of
+#       its cases too.
 # The cases are listed when the tests run (PRE_TEST), so that a build never starts them.
 include(GoogleTest)
 find_package(GTest REQUIRED)
@@ -19,7 +21,7 @@ if(NOT ZUM_FUZZ)
 endif()
 
 function(zum_add_test_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "XVFB;QT" "TIMEOUT"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "XVFB;QT;UMOCKDEV" "TIMEOUT"
                         "SOURCES;LINKS;LABELS;ENVIRONMENT;INCLUDES;DEFINITIONS;DEPENDS")
   if(NOT arg_SOURCES OR NOT arg_TIMEOUT)
     message(FATAL_ERROR "zum_add_test_program(${name}): SOURCES and TIMEOUT are required")
@@ -48,6 +50,11 @@ function(zum_add_test_program name)
   endif()
   if(arg_DEPENDS)
     add_dependencies(${name} ${arg_DEPENDS})
+  endif()
+
+  if(arg_UMOCKDEV)
+    target_link_libraries(${name} PRIVATE zum_emulated_pad)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ZUM_UMOCKDEV_RUN}")
   endif()
 
   set(properties TIMEOUT ${arg_TIMEOUT})

@@ -1,6 +1,7 @@
 #pragma once
 // One joystick as the poll reads it.
 #include <cstdint>
+#include <vector>
 
 #include "JoystickState.h"
 
@@ -17,6 +18,9 @@ class JoystickReader {
   public:
     virtual ~JoystickReader() = default;
     virtual JoystickReading read() = 0;
+    // Descriptors that become readable when a reading may have changed (a pad's events, a
+    // pad plugged or unplugged). Empty: the reader must be polled.
+    virtual std::vector<int> descriptors() const { return {}; }
 };
 
 }  // namespace zum

@@ -11,13 +11,13 @@ namespace {
 bool isRed(const JoystickAssignmentRow& row, const JoystickState& s) {
     switch (row.control) {
         case JoystickControl::Up:
-            return s.y < kPushedBelow;
+            return s.y < kPushedBelow || s.hatPushed(kHatUp);
         case JoystickControl::Down:
-            return s.y > kPushedAbove;
+            return s.y > kPushedAbove || s.hatPushed(kHatDown);
         case JoystickControl::Left:
-            return s.x < kPushedBelow;
+            return s.x < kPushedBelow || s.hatPushed(kHatLeft);
         case JoystickControl::Right:
-            return s.x > kPushedAbove;
+            return s.x > kPushedAbove || s.hatPushed(kHatRight);
         case JoystickControl::QuitKey:
             return false;
         case JoystickControl::Button:

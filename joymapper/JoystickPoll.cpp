@@ -1,5 +1,6 @@
 #include "JoystickPoll.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zum {
@@ -14,6 +15,12 @@ void JoystickPoll::emitter(bool active, bool newPress, bool& sent, KeyCode key) 
     sent = active;
 }
 
+bool JoystickPoll::anythingHeld() const {
+    const auto& b = flags_.button;
+    return flags_.left || flags_.right || flags_.up || flags_.down || flags_.quit ||
+           std::find(b.begin(), b.end(), true) != b.end();
+}
+
 void JoystickPoll::Timer1Timer() {
     if (inTick_) return;
     inTick_ = true;
@@ -25,10 +32,10 @@ void JoystickPoll::Timer1Timer() {
     const JoystickReading r = reader_.read();
     const JoystickState& s = r.state;
 
-    emitter(s.x < kLowBound, false, flags_.left, mapping_.LeftKey);
-    emitter(s.x > kHighBound, false, flags_.right, mapping_.RightKey);
-    emitter(s.y < kLowBound, false, flags_.up, mapping_.UpKey);
-    emitter(s.y > kHighBound, false, flags_.down, mapping_.DownKey);
+    emitter(s.x < kLowBound || s.hatPushed(kHatLeft), false, flags_.left, mapping_.LeftKey);
+    emitter(s.x > kHighBound || s.hatPushed(kHatRight), false, flags_.right, mapping_.RightKey);
+    emitter(s.y < kLowBound || s.hatPushed(kHatUp), false, flags_.up, mapping_.UpKey);
+    emitter(s.y > kHighBound || s.hatPushed(kHatDown), false, flags_.down, mapping_.DownKey);
 
     for (int n = 1; n <= kJoystickButtons; ++n) {
         const bool newPress = (r.pressedSinceLastRead >> (n - 1)) & 1u;

@@ -10,10 +10,6 @@
 
 namespace zum {
 
-// Stick bounds: a position between them (both included) is neutral on that axis.
-inline constexpr std::uint32_t kLowBound = 500;
-inline constexpr std::uint32_t kHighBound = 65000;
-
 struct SentFlags {
     bool left = false, right = false, up = false, down = false;
     std::array<bool, kJoystickButtons> button{};
@@ -31,6 +27,8 @@ class JoystickPoll {
     void Timer1Timer();
 
     const SentFlags& sentFlags() const { return flags_; }
+    // A direction, a button or the combination was active at the last tick.
+    bool anythingHeld() const;
     bool inTick() const { return inTick_; }
 
   private:

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libx11-dev libxtst-dev libxss-dev libxkbcommon-dev
   libsystemd-dev dbus
+  # Pads through the kernel's event devices, and their emulation in the tests.
+  libevdev-dev libudev-dev umockdev libumockdev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
   # The default menu's notes open in xmessage, which draws with the X server's core fonts.

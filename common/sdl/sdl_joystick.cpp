@@ -9,6 +9,9 @@
 
 namespace zum {
 
+static_assert(SDL_HAT_UP == kHatUp && SDL_HAT_RIGHT == kHatRight && SDL_HAT_DOWN == kHatDown &&
+              SDL_HAT_LEFT == kHatLeft);
+
 namespace {
 constexpr int kMaskButtons = 32;  // the reading's mask holds buttons 1 to 32; more are ignored
 }  // namespace
@@ -81,6 +84,8 @@ JoystickReading SdlJoystick::read() {
     const int axes = SDL_JoystickNumAxes(joystick_);
     if (axes > 0) r.state.x = axisPosition(SDL_JoystickGetAxis(joystick_, 0));
     if (axes > 1) r.state.y = axisPosition(SDL_JoystickGetAxis(joystick_, 1));
+    if (SDL_JoystickNumHats(joystick_) > 0)
+        r.state.hat = SDL_JoystickGetHat(joystick_, 0) & (kHatUp | kHatRight | kHatDown | kHatLeft);
     const int buttons = std::min(SDL_JoystickNumButtons(joystick_), kMaskButtons);
     for (int b = 0; b < buttons; ++b)
         if (SDL_JoystickGetButton(joystick_, b)) r.state.buttons |= 1u << b;

@@ -14,8 +14,8 @@ constexpr std::uint32_t bit(int button) {
 class SdlJoystickTest : public ::testing::Test {
   protected:
     // A virtual device and a handle of the test's own to move its controls.
-    int attach(int axes, int buttons) {
-        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, axes, buttons, 0);
+    int attach(int axes, int buttons, int hats = 0) {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, axes, buttons, hats);
         EXPECT_GE(index, 0) << SDL_GetError();
         handle_ = SDL_JoystickOpen(index);
         EXPECT_NE(handle_, nullptr) << SDL_GetError();
@@ -71,6 +71,28 @@ TEST_F(SdlJoystickTest, AxesAndButtonsInTheMappingsRanges) {
     button(7, false);
     r = joystick.read();
     EXPECT_EQ(r.state.buttons, bit(1) | bit(32));
+}
+
+TEST_F(SdlJoystickTest, HatZeroIsReadAsTheStickDirections) {
+    const int index = attach(2, 8, 2);
+    SdlJoystick joystick(index);
+    const struct {
+        Uint8 hat0, hat1;
+        std::uint8_t read;
+    } cases[] = {
+        {SDL_HAT_CENTERED, SDL_HAT_CENTERED, 0},
+        {SDL_HAT_UP, SDL_HAT_CENTERED, kHatUp},
+        {SDL_HAT_LEFTDOWN, SDL_HAT_CENTERED, kHatLeft | kHatDown},
+        {SDL_HAT_RIGHT, SDL_HAT_UP, kHatRight},
+        {SDL_HAT_CENTERED, SDL_HAT_DOWN, 0},  // only hat 0 counts
+    };
+    for (const auto& c : cases) {
+        SDL_JoystickSetVirtualHat(handle_, 0, c.hat0);
+        SDL_JoystickSetVirtualHat(handle_, 1, c.hat1);
+        const JoystickReading r = joystick.read();
+        EXPECT_EQ(r.state.hat, c.read) << int(c.hat0) << "," << int(c.hat1);
+        EXPECT_EQ(r.state.buttons, 0u);
+    }
 }
 
 TEST_F(SdlJoystickTest, PressAndReleaseBetweenTwoReadsIsSeen) {

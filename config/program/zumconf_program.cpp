@@ -10,7 +10,7 @@
 
 #include "CabinetOption.h"
 #include "Error.h"
-#include "sdl_joystick.h"
+#include "evdev_joystick.h"
 #include "x11_display.h"
 
 namespace zum {
@@ -36,7 +36,7 @@ std::optional<std::string> missingDisplay(int argc, char** argv) {
 
 ZumConfJoysticks::ZumConfJoysticks() {
     try {
-        sdl_ = std::make_unique<SdlJoystickSubsystem>();
+        pads_ = std::make_unique<EvdevJoystickList>();
     } catch (const Error& e) {
         std::fprintf(stderr, "ZumConf: %s\n", e.what());
     }
@@ -45,12 +45,16 @@ ZumConfJoysticks::ZumConfJoysticks() {
 ZumConfJoysticks::~ZumConfJoysticks() = default;
 
 int ZumConfJoysticks::count() const {
-    return sdl_ ? SdlJoystickSubsystem::joystickCount() : 0;
+    if (!pads_) return 0;
+    pads_->update();
+    return pads_->count();
 }
 
 JoystickProbe ZumConfJoysticks::open(std::int32_t joystickId) {
-    if (!sdl_) return [] { return std::optional<JoystickState>(); };
-    watched_ = std::make_unique<SdlJoystick>(joystickId);
+    if (!pads_) return [] { return std::optional<JoystickState>(); };
+    watched_ = std::make_unique<EvdevJoystick>(*pads_, joystickId, [](const std::string& why) {
+        std::fprintf(stderr, "ZumConf: %s\n", why.c_str());
+    });
     return [joystick = watched_.get()]() -> std::optional<JoystickState> {
         const JoystickReading reading = joystick->read();
         if (!joystick->isOpen()) return std::nullopt;

@@ -14,12 +14,12 @@
 
 namespace zum {
 
-class SdlJoystick;
-class SdlJoystickSubsystem;
+class EvdevJoystick;
+class EvdevJoystickList;
 
-// ZumConf's joysticks through the SDL joystick layer: how many there are, for the main
-// window's list, and the one the joystick dialog watches. Without SDL's joystick subsystem
-// there are none, and ZumConf works all the same.
+// ZumConf's joysticks through the event-device layer that ZumJoy reads too, so that both
+// number them alike: how many there are, for the main window's list, and the one the
+// joystick dialog watches. Without udev there are none, and ZumConf works all the same.
 class ZumConfJoysticks {
   public:
     ZumConfJoysticks();
@@ -31,8 +31,8 @@ class ZumConfJoysticks {
     JoystickProbe open(std::int32_t joystickId);
 
   private:
-    std::unique_ptr<SdlJoystickSubsystem> sdl_;
-    std::unique_ptr<SdlJoystick> watched_;
+    std::unique_ptr<EvdevJoystickList> pads_;
+    std::unique_ptr<EvdevJoystick> watched_;
 };
 
 // ZumConf's windows, created in their order when the program starts (the members' order):
@@ -47,8 +47,8 @@ struct ZumConfWindows {
     JoystickAssignmentDialog joystickAssignmentDialog;  // TForm6
 };
 
-// Returns the exit code. `afterJoystickStart` runs once SDL's joystick subsystem is up
-// (the benchmarks attach a virtual joystick there).
+// Returns the exit code. `afterJoystickStart` runs once the pads are listed (the
+// benchmarks plug an emulated pad in there).
 int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystickStart = {});
 
 }  // namespace zum

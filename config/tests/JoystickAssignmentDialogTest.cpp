@@ -1,7 +1,7 @@
-// The joystick assignment dialog on Qt's offscreen platform; its monitor against SDL's
-// virtual joysticks through ZumConf's own joystick access.
-#include <SDL.h>
+// The joystick assignment dialog on Qt's offscreen platform; its monitor against a pad on an
+// emulated event device through ZumConf's own joystick access.
 #include <gtest/gtest.h>
+#include "EmulatedPad.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -162,30 +162,34 @@ TEST(JoystickAssignmentDialog, NewSectionHoldsTheSeventyOneKeysInOrder) {
     EXPECT_EQ(d.mapping().Button[16], 88) << "kept";
 }
 
-// The monitor with a real SDL joystick layer and a virtual joystick.
+// The monitor with the real event-device layer and a pad on an emulated event device:
+// buttons 1 to 16 at the joystick buttons, 17 to 32 at the extra ones (SDL's order).
 class JoystickMonitorTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        if (handle_) SDL_JoystickClose(handle_);
-        while (SDL_NumJoysticks() > 0 && SDL_JoystickIsVirtual(0)) SDL_JoystickDetachVirtual(0);
+    static unsigned code(int n) {
+        return n <= 16 ? BTN_TRIGGER + unsigned(n - 1) : BTN_TRIGGER_HAPPY1 + unsigned(n - 17);
     }
     void attach() {
-        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 32, 0);
-        ASSERT_EQ(index, 0) << SDL_GetError();
-        handle_ = SDL_JoystickOpen(index);
-        ASSERT_NE(handle_, nullptr);
+        test::PadShape pad;
+        pad.name = "Pad with 32 buttons";
+        for (int n = 1; n <= 32; ++n) pad.keys.push_back(code(n));
+        pad.axes = {{ABS_X, -32768, 32767}, {ABS_Y, -32768, 32767}};
+        node_ = pads_.plug(pad, ++plugs_);
     }
-    void detach() {
-        SDL_JoystickClose(handle_);
-        handle_ = nullptr;
-        SDL_JoystickDetachVirtual(0);
-    }
-    // Sets the stick on SDL's -32768..32767 from the dialog's 0..65535.
+    void detach() { pads_.unplug(node_); }
+    // Sets the stick on -32768..32767 from the dialog's 0..65535.
     void stick(int x, int y) {
-        SDL_JoystickSetVirtualAxis(handle_, 0, static_cast<Sint16>(x - 32768));
-        SDL_JoystickSetVirtualAxis(handle_, 1, static_cast<Sint16>(y - 32768));
+        pads_.send(node_,
+                   {test::event(EV_ABS, ABS_X, x - 32768), test::event(EV_ABS, ABS_Y, y - 32768)});
     }
-    void button(int n, bool held) { SDL_JoystickSetVirtualButton(handle_, n - 1, held ? 1 : 0); }
+    void button(int n, bool held) { pads_.key(node_, code(n), held ? 1 : 0); }
+    // Ticks until the labels show `expected`: the pad's events arrive on their own time.
+    static bool ticksTo(JoystickAssignmentDialog& d, const QStringList& expected) {
+        return test::runUntil([&] {
+            d.Timer1Timer();
+            return red(d) == expected;
+        });
+    }
 
     // The labels shown red, by caption.
     static QStringList red(JoystickAssignmentDialog& d) {
@@ -209,8 +213,10 @@ class JoystickMonitorTest : public ::testing::Test {
         return false;
     }
 
+    test::EmulatedPads pads_;
+    std::string node_;
+    int plugs_ = 0;
     ZumConfJoysticks joysticks_;
-    SDL_Joystick* handle_ = nullptr;
     TempFolder folder_;
 };
 
@@ -231,20 +237,16 @@ TEST_F(JoystickMonitorTest, LabelsFollowTheStickAndTheButtons) {
     };
     for (const auto& p : positions) {
         stick(p.x, p.y);
-        d.Timer1Timer();
-        EXPECT_EQ(red(d), p.red) << p.x << "," << p.y;
+        EXPECT_TRUE(ticksTo(d, p.red)) << p.x << "," << p.y;
     }
     stick(32767, 32767);
     button(1, true);
     button(17, true);
-    d.Timer1Timer();
-    EXPECT_EQ(red(d), (QStringList{"1", "17"}));
+    EXPECT_TRUE(ticksTo(d, QStringList{"1", "17"}));
     button(1, false);
-    d.Timer1Timer();
-    EXPECT_EQ(red(d), QStringList{"17"}) << "back within one tick";
+    EXPECT_TRUE(ticksTo(d, QStringList{"17"}));
     button(17, false);
-    d.Timer1Timer();
-    EXPECT_EQ(red(d), QStringList());
+    EXPECT_TRUE(ticksTo(d, QStringList()));
 }
 
 TEST_F(JoystickMonitorTest, IdleTicksTouchNoLabel) {
@@ -267,7 +269,7 @@ TEST_F(JoystickMonitorTest, IdleTicksTouchNoLabel) {
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.changes, 0);
     button(5, true);
-    d.Timer1Timer();
+    EXPECT_TRUE(ticksTo(d, QStringList{"5"}));
     QCoreApplication::processEvents();
     EXPECT_GT(counter.changes, 0);
 }

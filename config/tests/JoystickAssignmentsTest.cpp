@@ -53,6 +53,7 @@ TEST(JoystickMonitor, RedLabelsForOneReading) {
     const struct {
         std::uint32_t x, y, buttons;
         std::uint64_t red;
+        std::uint8_t hat = 0;
     } cases[] = {
         {32767, 32767, 0, 0},
         {999, 32767, 0, bit(left)},
@@ -65,11 +66,17 @@ TEST(JoystickMonitor, RedLabelsForOneReading) {
         {0, 65535, 0, bit(left) | bit(down)},
         {32767, 32767, 1u | 1u << 16, bit(b1) | bit(b17)},
         {32767, 32767, 1u << 31, bit(b32)},
+        {32767, 32767, 0, bit(up), kHatUp},
+        {32767, 32767, 0, bit(down) | bit(right), kHatDown | kHatRight},
+        {32767, 32767, 0, bit(left) | bit(up), kHatLeft | kHatUp},
+        {0, 32767, 1u, bit(left) | bit(b1), kHatLeft},
+        {32767, 65535, 0, bit(down) | bit(up), kHatUp},
     };
     for (const auto& c : cases) {
-        const MonitorLights lights = monitorLights(JoystickState{c.x, c.y, c.buttons});
+        const MonitorLights lights = monitorLights(JoystickState{c.x, c.y, c.buttons, c.hat});
         EXPECT_TRUE(lights.connected);
-        EXPECT_EQ(lights.redRows, c.red) << c.x << "," << c.y << "," << c.buttons;
+        EXPECT_EQ(lights.redRows, c.red)
+            << c.x << "," << c.y << "," << c.buttons << ", hat " << int(c.hat);
     }
     const MonitorLights gone = monitorLights(std::nullopt);
     EXPECT_FALSE(gone.connected);

@@ -11,8 +11,9 @@
 #include "Error.h"
 #include "JoystickKeys.h"
 #include "JoystickMapping.h"
+#include "evdev_joystick.h"
+#include "qt_joystick_watch.h"
 #include "qt_tray_window.h"
-#include "sdl_joystick.h"
 #include "x11_display.h"
 #include "x11_instance_guard.h"
 #include "xkb_keyboard_layout.h"
@@ -43,23 +44,31 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
 
     const JoystickMapping mapping = loadJoystickMapping();
 
-    std::optional<SdlJoystickSubsystem> sdl;
+    if (afterJoystickStart) afterJoystickStart();
+    std::optional<EvdevJoystickList> pads;
     try {
-        sdl.emplace();
+        pads.emplace();
     } catch (const Error& e) {
         std::fprintf(stderr, "ZumJoy: %s\n", e.what());
         return 1;
     }
-    if (afterJoystickStart) afterJoystickStart();
-    SdlJoystick joystick(mapping.JoystickID);
+    // A pad that cannot be opened is told once; the program runs on and tries again when
+    // the pad is plugged in anew.
+    EvdevJoystick joystick(*pads, mapping.JoystickID, [](const std::string& why) {
+        std::fprintf(stderr, "ZumJoy: %s\n", why.c_str());
+    });
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
     JoystickKeys keys(mapping, joystick, *injector, *layout,
                       [] { QCoreApplication::processEvents(); });
-    TrayWindow window([&] { keys.poll().Timer1Timer(); },
-                      [] { return QSystemTrayIcon::isSystemTrayAvailable(); });
+    // Ticks when the pad or udev has something, and every 33 ms while something is held.
+    JoystickWatch watch(joystick, [&] {
+        keys.poll().Timer1Timer();
+        return keys.poll().anythingHeld();
+    });
+    TrayWindow window({}, [] { return QSystemTrayIcon::isSystemTrayAvailable(); });
     return app.exec();
 }
 

@@ -4,8 +4,8 @@
 
 namespace zum {
 
-// Returns the exit code. `afterJoystickStart` runs once SDL's joystick subsystem is up and
-// before the joystick is looked for (the benchmarks attach a virtual joystick there).
+// Returns the exit code. `afterJoystickStart` runs before the pads are listed (the
+// benchmarks plug an emulated pad in there).
 int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickStart = {});
 
 }  // namespace zum

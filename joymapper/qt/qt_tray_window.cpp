@@ -63,7 +63,7 @@ TrayWindow::TrayWindow(std::function<void()> pollTick, std::function<bool()> tra
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (pollTick_) pollTick_();
     });
-    timer_.start();
+    if (pollTick_) timer_.start();
 
     // Shown in any case: a tray that appears later takes the icon.
     trayIcon_.show();

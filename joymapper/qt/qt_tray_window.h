@@ -17,9 +17,9 @@ class TrayWindow : public QWidget {
   public:
     static constexpr int kPollInterval = 33;  // milliseconds
 
-    // `pollTick` runs every 33 ms whether the window is shown or not. Without a tray to
-    // show the icon in (`trayAvailable` asks), the window starts shown and is minimized
-    // instead of hidden, so that the program can always be reached and closed.
+    // `pollTick`, when given, runs every 33 ms whether the window is shown or not. Without a tray
+    // to show the icon in (`trayAvailable` asks), the window starts shown and is minimized instead
+    // of hidden, so that the program can always be reached and closed.
     TrayWindow(std::function<void()> pollTick, std::function<bool()> trayAvailable,
                QWidget* parent = nullptr);
 

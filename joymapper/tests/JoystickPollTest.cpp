@@ -30,6 +30,12 @@ JoystickReading reading(std::uint32_t x, std::uint32_t y, std::uint32_t buttons 
 JoystickReading buttons(std::uint32_t mask, std::uint32_t pressedSince = 0) {
     return reading(C, C, mask, pressedSince);
 }
+JoystickReading hat(std::uint8_t directions, std::uint32_t x = C, std::uint32_t y = C,
+                    std::uint32_t mask = 0) {
+    JoystickReading r = reading(x, y, mask);
+    r.state.hat = directions;
+    return r;
+}
 JoystickReading failedRead() {
     return JoystickReading{};
 }
@@ -119,6 +125,39 @@ TEST(PollTick, StickEmittersAndTheirBounds) {
     for (const Script& s : scripts) run(s);
 }
 
+TEST(PollTick, HatCountsAsTheStick) {
+    const std::uint32_t five6 = bit(5) | bit(6);
+    const Script scripts[] = {
+        {"each direction sends the stick's key once while held",
+         {{hat(kHatUp), {kUp}},
+          {hat(kHatUp), {}},
+          {hat(0), {}},
+          {hat(kHatDown), {kDown}},
+          {hat(kHatLeft), {kLeft}},
+          {hat(kHatRight), {kRight}},
+          {hat(0), {}}}},
+        {"a diagonal sends both in the stick's order",
+         {{hat(kHatUp | kHatLeft), {kLeft, kUp}}, {hat(kHatDown | kHatRight), {kRight, kDown}}}},
+        {"stick and hat on the same direction are one hold",
+         {{hat(0, 0), {kLeft}},
+          {hat(kHatLeft, 0), {}},
+          {hat(kHatLeft), {}},
+          {hat(0), {}},
+          {hat(kHatLeft), {kLeft}}}},
+        {"stick up while the hat holds down sends both",
+         {{hat(kHatDown, C, 0), {kUp, kDown}}, {hat(kHatDown), {}}}},
+        {"the hat before the buttons", {{hat(kHatRight, C, C, bit(2)), {kRight, buttonKey(2)}}}},
+        {"the hat leaves the quit combination to the buttons, as the stick does",
+         {{hat(kHatUp, C, C, bit(5)), {kUp, buttonKey(5)}},
+          {hat(kHatUp, C, C, five6), {buttonKey(6), kQuit}},
+          {hat(0, C, C, five6), {}},
+          {hat(kHatDown, C, C, five6), {kDown}}},
+         true,
+         five6},
+    };
+    for (const Script& s : scripts) run(s);
+}
+
 TEST(PollTick, ButtonEmitters) {
     std::vector<KeyCode> high;
     std::uint32_t highMask = 0;
@@ -198,6 +237,26 @@ TEST(PollTick, FailedReadCountsAsCentredAndReleased) {
          {{buttons(bit(3)), {buttonKey(3)}}, {failedRead(), {}}, {failedRead(), {}}},
          true,
          0});
+}
+
+TEST(PollTick, AnythingHeldAfterATick) {
+    const struct {
+        JoystickReading in;
+        bool held;
+    } cases[] = {
+        {reading(C, C), false},       {reading(499, C), true}, {reading(C, 65001), true},
+        {reading(500, 65000), false}, {hat(kHatDown), true},   {buttons(bit(32)), true},
+        {buttons(0, bit(3)), false},  // pressed and released again: nothing is held now
+        {failedRead(), false},
+    };
+    for (const auto& c : cases) {
+        ScriptedReader reader;
+        JoystickPoll poll(testMapping(), reader, {});
+        reader.next = c.in;
+        poll.Timer1Timer();
+        EXPECT_EQ(poll.anythingHeld(), c.held)
+            << c.in.state.x << "," << c.in.state.y << " buttons " << c.in.state.buttons;
+    }
 }
 
 TEST(PollTick, KeyCodeZeroIsEmittedLikeAnyOther) {
