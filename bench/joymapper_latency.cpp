@@ -13,8 +13,8 @@
 
 #include "Error.h"
 #include "JoystickPoll.h"
+#include "KeystrokeSender.h"
 #include "KeystrokeString.h"
-#include "Sendkeys.h"
 #include "XTestWindow.h"
 #include "sdl_joystick.h"
 #include "xkb_keyboard_layout.h"
@@ -70,10 +70,10 @@ int main() try {
     zum::JoystickMapping mapping;
     mapping.Button[0] = 13;  // Enter: one key down and up
     mapping.Button[1] = 65;  // A: Shift around the key, through the layout
-    zum::TSendkeys sendkeys(injector, layout);
+    zum::KeystrokeSender sender(injector, layout);
     zum::JoystickPoll poll(mapping, joystick,
-                           [&](zum::KeyCode k) { sendkeys.SendKeys(zum::keystrokeStringFor(k)); });
-    poll.Timer1Timer();
+                           [&](zum::KeyCode k) { sender.SendKeys(zum::keystrokeStringFor(k)); });
+    poll.tick();
 
     const int tickMs = 33;
     std::printf("tick period: %d ms (a press waits 0 to %d ms for the next tick)\n", tickMs,
@@ -87,10 +87,10 @@ int main() try {
         for (int i = 0; i < 200; ++i) {
             SDL_JoystickSetVirtualButton(pad, button, 1);
             const auto start = Clock::now();
-            poll.Timer1Timer();
+            poll.tick();
             beyond.push_back(ms(arrival(window, keysym) - start));
             SDL_JoystickSetVirtualButton(pad, button, 0);
-            poll.Timer1Timer();
+            poll.tick();
             window.presses(std::chrono::milliseconds(1));
         }
         print(name, beyond);
@@ -107,14 +107,14 @@ int main() try {
         SDL_JoystickSetVirtualButton(pad, 0, 1);
         std::this_thread::sleep_until(nextTick);
         const auto tick = Clock::now();
-        poll.Timer1Timer();
+        poll.tick();
         const auto arrived = arrival(window, XK_Return);
         total.push_back(ms(arrived - pressed));
         wait.push_back(ms(tick - pressed));
         SDL_JoystickSetVirtualButton(pad, 0, 0);
         nextTick += std::chrono::milliseconds(tickMs);
         std::this_thread::sleep_until(nextTick);
-        poll.Timer1Timer();
+        poll.tick();
         window.presses(std::chrono::milliseconds(1));
         nextTick += std::chrono::milliseconds(tickMs);
     }

@@ -14,7 +14,7 @@ void JoystickPoll::emitter(bool active, bool newPress, bool& sent, KeyCode key) 
     sent = active;
 }
 
-void JoystickPoll::Timer1Timer() {
+void JoystickPoll::tick() {
     if (inTick_) return;
     inTick_ = true;
     struct Leave {

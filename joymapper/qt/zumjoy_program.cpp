@@ -11,8 +11,8 @@
 #include "Error.h"
 #include "JoystickMapping.h"
 #include "JoystickPoll.h"
+#include "KeystrokeSender.h"
 #include "KeystrokeString.h"
-#include "Sendkeys.h"
 #include "qt_tray_window.h"
 #include "sdl_joystick.h"
 #include "x11_display.h"
@@ -58,10 +58,10 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    TSendkeys sendkeys(*injector, *layout, [] { QCoreApplication::processEvents(); });
+    KeystrokeSender sender(*injector, *layout, [] { QCoreApplication::processEvents(); });
     JoystickPoll poll(mapping, joystick,
-                      [&](KeyCode code) { sendkeys.SendKeys(keystrokeStringFor(code)); });
-    TrayWindow window([&] { poll.Timer1Timer(); },
+                      [&](KeyCode code) { sender.SendKeys(keystrokeStringFor(code)); });
+    TrayWindow window([&] { poll.tick(); },
                       [] { return QSystemTrayIcon::isSystemTrayAvailable(); });
     return app.exec();
 }

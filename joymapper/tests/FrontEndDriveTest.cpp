@@ -9,8 +9,8 @@
 #include "FileNames.h"
 #include "IniImage.h"
 #include "JoystickPoll.h"
+#include "KeystrokeSender.h"
 #include "KeystrokeString.h"
-#include "Sendkeys.h"
 #include "SuiteFiles.h"
 #include "TempFolder.h"
 #include "sdl_joystick.h"
@@ -159,9 +159,9 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 32, 0);
     SDL_Joystick* pad = SDL_JoystickOpen(index);
     zum::SdlJoystick joystick(index);
-    zum::TSendkeys sendkeys(injector, layout);
+    zum::KeystrokeSender sender(injector, layout);
     zum::JoystickPoll poll(mapping, joystick,
-                           [&](zum::KeyCode k) { sendkeys.SendKeys(zum::keystrokeStringFor(k)); });
+                           [&](zum::KeyCode k) { sender.SendKeys(zum::keystrokeStringFor(k)); });
     // The program's 33 ms timer, with a look at the window after each tick, until the
     // window shows what `done` waits for; a busy machine may take a while, so for 300 ticks
     // (ten seconds or more). Returns the last look.
@@ -170,7 +170,7 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
         Shot s;
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < 300; ++i) {
-            poll.Timer1Timer();
+            poll.tick();
             s = capture(d, w);
             if (done(s)) break;
             next += 33ms;
@@ -180,7 +180,7 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
     };
     // Ticks enough for the poll to have read the joystick's state (it reads it on each).
     auto settle = [&] {
-        for (int i = 0; i < 3; ++i) poll.Timer1Timer();
+        for (int i = 0; i < 3; ++i) poll.tick();
     };
     auto stick = [&](int x, const std::function<bool(const Shot&)>& done) {
         SDL_JoystickSetVirtualAxis(pad, 0, Sint16(x));

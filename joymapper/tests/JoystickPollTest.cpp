@@ -4,8 +4,8 @@
 
 #include <deque>
 
+#include "KeystrokeSender.h"
 #include "KeystrokeString.h"
-#include "Sendkeys.h"
 #include "UsKeyboardLayout.h"
 
 namespace zum {
@@ -78,7 +78,7 @@ void run(const Script& s) {
     for (std::size_t i = 0; i < s.ticks.size(); ++i) {
         sent.clear();
         reader.next = s.ticks[i].in;
-        poll.Timer1Timer();
+        poll.tick();
         EXPECT_EQ(sent, s.ticks[i].keys) << s.name << ", tick " << i + 1;
     }
 }
@@ -206,7 +206,7 @@ TEST(PollTick, KeyCodeZeroIsEmittedLikeAnyOther) {
     std::vector<KeyCode> sent;
     JoystickPoll poll(m, reader, [&](KeyCode k) { sent.push_back(k); });
     reader.next = buttons(bit(1));
-    poll.Timer1Timer();
+    poll.tick();
     EXPECT_EQ(sent, std::vector<KeyCode>{0});
 }
 
@@ -219,14 +219,14 @@ TEST(PollTick, TickStartedWhileSendingDoesNothing) {
     // The sender lets the program handle its events, and a due timer runs the tick again.
     JoystickPoll poll(m, reader, [&](KeyCode k) {
         sent.push_back(k);
-        self->Timer1Timer();
+        self->tick();
     });
     self = &poll;
-    poll.Timer1Timer();
+    poll.tick();
     EXPECT_EQ(sent, std::vector<KeyCode>{buttonKey(1)});
     EXPECT_EQ(reader.reads, 1);
     EXPECT_FALSE(poll.inTick());
-    poll.Timer1Timer();  // the next tick runs normally
+    poll.tick();  // the next tick runs normally
     EXPECT_EQ(reader.reads, 2);
 }
 
@@ -271,10 +271,10 @@ TEST(PollTick, KeyCodesReachTheInjectorAsTheirKeys) {
         reader.next = buttons(bit(1));
         test::UsKeyboardLayout layout;
         test::RecordingInjector injector;
-        TSendkeys sendkeys(injector, layout);
-        JoystickPoll poll(m, reader, [&](KeyCode k) { sendkeys.SendKeys(keystrokeStringFor(k)); });
-        poll.Timer1Timer();
-        poll.Timer1Timer();
+        KeystrokeSender sender(injector, layout);
+        JoystickPoll poll(m, reader, [&](KeyCode k) { sender.SendKeys(keystrokeStringFor(k)); });
+        poll.tick();
+        poll.tick();
         EXPECT_EQ(injector.events, c.events)
             << c.code << "\n  got: " << test::describe(injector.events);
     }
