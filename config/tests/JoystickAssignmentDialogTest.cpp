@@ -231,19 +231,19 @@ TEST_F(JoystickMonitorTest, LabelsFollowTheStickAndTheButtons) {
     };
     for (const auto& p : positions) {
         stick(p.x, p.y);
-        d.Timer1Timer();
+        d.tick();
         EXPECT_EQ(red(d), p.red) << p.x << "," << p.y;
     }
     stick(32767, 32767);
     button(1, true);
     button(17, true);
-    d.Timer1Timer();
+    d.tick();
     EXPECT_EQ(red(d), (QStringList{"1", "17"}));
     button(1, false);
-    d.Timer1Timer();
+    d.tick();
     EXPECT_EQ(red(d), QStringList{"17"}) << "back within one tick";
     button(17, false);
-    d.Timer1Timer();
+    d.tick();
     EXPECT_EQ(red(d), QStringList());
 }
 
@@ -263,11 +263,11 @@ TEST_F(JoystickMonitorTest, IdleTicksTouchNoLabel) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     QCoreApplication::processEvents();
     counter.changes = 0;
-    for (int i = 0; i < 20; ++i) d.Timer1Timer();
+    for (int i = 0; i < 20; ++i) d.tick();
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.changes, 0);
     button(5, true);
-    d.Timer1Timer();
+    d.tick();
     QCoreApplication::processEvents();
     EXPECT_GT(counter.changes, 0);
 }

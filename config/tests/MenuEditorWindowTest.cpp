@@ -389,7 +389,7 @@ TEST(MenuEditorWindow, NewMenusAndItemsThroughTheDialogs) {
         d->close();  // the close box declines
     });
     e.trigger("NewMenu1");
-    EXPECT_EQ(e.window->newMenuDialog().answer(), 0);
+    EXPECT_EQ(e.window->newMenuDialog().result(), QDialog::Rejected);
     EXPECT_EQ(e.box("ComboBox1")->count(), 3);
 
     whenDialogOpens([](QDialog* d) {
@@ -409,7 +409,7 @@ TEST(MenuEditorWindow, NewMenusAndItemsThroughTheDialogs) {
 
     whenDialogOpens([](QDialog* d) { click(d, "Button5"); });  // "Cancel"
     e.trigger("NewItem1");
-    EXPECT_EQ(e.window->newItemDialog().answer(), 0);
+    EXPECT_EQ(e.window->newItemDialog().result(), QDialog::Rejected);
     EXPECT_EQ(e.box("ComboBox2")->count(), 1);
 
     e.trigger("Removecurrentitem1");
