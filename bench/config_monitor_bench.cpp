@@ -45,7 +45,7 @@ void tickDialog(benchmark::State& state, bool attachJoystick) {
         QCoreApplication::processEvents();
         LabelChanges changes;
         for (auto* label : dialog.findChildren<QLabel*>()) label->installEventFilter(&changes);
-        for (auto _ : state) dialog.Timer1Timer();
+        for (auto _ : state) dialog.tick();
         QCoreApplication::processEvents();
         state.counters["label repaints"] = static_cast<double>(changes.count);
         state.SetLabel("target: at most 50 us, no label repainted");

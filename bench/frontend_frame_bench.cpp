@@ -97,7 +97,7 @@ Frame compute(FrontendState& s, Screen& sc, ReportOnce& reports) {
     Frame frame;
     Canvas canvas(kWidth, kHeight, *sc.text, *sc.images, reports, frame);
     FolderListActions none;
-    FormPaint(s, canvas, clockNow(), none);
+    drawFrame(s, canvas, clockNow(), none);
     return frame;
 }
 

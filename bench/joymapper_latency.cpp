@@ -75,7 +75,7 @@ int main() try {
         injector.keyEvent(zum::vk::Pause, 0, true);
     };
     zum::JoystickPoll& poll = keys.poll();
-    poll.Timer1Timer();
+    poll.tick();
 
     const int tickMs = 33;
     std::printf("tick period: %d ms (a press waits 0 to %d ms for the next tick)\n", tickMs,
@@ -89,10 +89,10 @@ int main() try {
         for (int i = 0; i < 200; ++i) {
             SDL_JoystickSetVirtualButton(pad, button, 1);
             const auto start = Clock::now();
-            poll.Timer1Timer();
+            poll.tick();
             beyond.push_back(ms(arrival(window, keysym) - start));
             SDL_JoystickSetVirtualButton(pad, button, 0);
-            poll.Timer1Timer();
+            poll.tick();
             window.presses(sendPause);
         }
         print(name, beyond);
@@ -109,14 +109,14 @@ int main() try {
         SDL_JoystickSetVirtualButton(pad, 0, 1);
         std::this_thread::sleep_until(nextTick);
         const auto tick = Clock::now();
-        poll.Timer1Timer();
+        poll.tick();
         const auto arrived = arrival(window, XK_Return);
         total.push_back(ms(arrived - pressed));
         wait.push_back(ms(tick - pressed));
         SDL_JoystickSetVirtualButton(pad, 0, 0);
         nextTick += std::chrono::milliseconds(tickMs);
         std::this_thread::sleep_until(nextTick);
-        poll.Timer1Timer();
+        poll.tick();
         window.presses(sendPause);
         nextTick += std::chrono::milliseconds(tickMs);
     }

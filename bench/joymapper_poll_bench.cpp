@@ -29,7 +29,7 @@ void BM_TickLogicIdle(benchmark::State& state) {
     IdleReader reader;
     int sent = 0;
     zum::JoystickPoll poll(mapping(), reader, [&](zum::KeyCode) { ++sent; });
-    for (auto _ : state) poll.Timer1Timer();
+    for (auto _ : state) poll.tick();
     if (sent != 0)  // the quit combination is not formed: nothing may go out
         state.SkipWithError("an idle tick sent a key");
 }
@@ -41,8 +41,8 @@ void BM_TickSdlVirtualJoystickIdle(benchmark::State& state) {
     zum::SdlJoystick joystick(index);
     int sent = 0;
     zum::JoystickPoll poll(mapping(), joystick, [&](zum::KeyCode) { ++sent; });
-    poll.Timer1Timer();
-    for (auto _ : state) poll.Timer1Timer();
+    poll.tick();
+    for (auto _ : state) poll.tick();
     if (!joystick.isOpen() || sent != 0)
         state.SkipWithError("the virtual joystick was not read idle");
     SDL_JoystickDetachVirtual(index);
@@ -53,7 +53,7 @@ void BM_TickSdlNoJoystick(benchmark::State& state) {
     zum::SdlJoystickSubsystem sdl;
     zum::SdlJoystick joystick(0);
     zum::JoystickPoll poll(mapping(), joystick, {});
-    for (auto _ : state) poll.Timer1Timer();
+    for (auto _ : state) poll.tick();
 }
 BENCHMARK(BM_TickSdlNoJoystick);
 

@@ -101,10 +101,10 @@ void BM_WindowRenameKeystroke(benchmark::State& state) {
     zum::MenuEditorWindow window(cabinet.folder);
     failOnMessages(window, state);
     window.show();
-    auto* items = window.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    auto* items = window.findChild<QComboBox*>(QStringLiteral("itemBox"));
     items->setCurrentIndex(499);
     emit items->activated(499);
-    auto* name = window.findChild<QLineEdit*>(QStringLiteral("Edit4"));
+    auto* name = window.findChild<QLineEdit*>(QStringLiteral("nameEdit"));
     bool add = true;
     for (auto _ : state) {
         if (add) {

@@ -1,7 +1,6 @@
 #pragma once
-// The joystick section as ZumConf's joystick dialog shows and writes it. The dialog's
-// control names do not follow the button numbers: the row table says which field, label
-// and check box belong to which direction or button.
+// The joystick section as ZumConf's joystick dialog shows and writes it. The row table names
+// the field, label and check box of each direction and button, and the key each one edits.
 #include <span>
 
 #include "JoystickMapping.h"

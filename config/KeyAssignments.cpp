@@ -4,9 +4,12 @@ namespace zum {
 
 namespace {
 constexpr KeyAssignmentRow kRows[] = {
-    {"Select:", "Edit1", 0, &FrontendKeys::select}, {"Cancel:", "Edit2", 0, &FrontendKeys::cancel},
-    {"Up:", "Edit7", 1, &FrontendKeys::up},         {"Down:", "Edit4", 1, &FrontendKeys::down},
-    {"Left:", "Edit5", 1, &FrontendKeys::left},     {"Right:", "Edit6", 1, &FrontendKeys::right},
+    {"Select:", "selectKeyField", 0, &FrontendKeys::select},
+    {"Cancel:", "cancelKeyField", 0, &FrontendKeys::cancel},
+    {"Up:", "upKeyField", 1, &FrontendKeys::up},
+    {"Down:", "downKeyField", 1, &FrontendKeys::down},
+    {"Left:", "leftKeyField", 1, &FrontendKeys::left},
+    {"Right:", "rightKeyField", 1, &FrontendKeys::right},
 };
 }  // namespace
 

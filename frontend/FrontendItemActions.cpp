@@ -26,11 +26,11 @@ void FrontendItemActions::selectQuit(FrontendState&) {
 }
 
 void FrontendItemActions::selectReboot(FrontendState&) {
-    ExitWindowsWithPrivilege(kRebootFlags, power_);
+    requestPower(kRebootFlags, power_);
 }
 
 void FrontendItemActions::selectShutdown(FrontendState&) {
-    ExitWindowsWithPrivilege(kShutdownFlags, power_);
+    requestPower(kShutdownFlags, power_);
 }
 
 }  // namespace zum

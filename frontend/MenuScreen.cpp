@@ -105,7 +105,7 @@ void DrawMenu(const FrontendState& state, Canvas& canvas) {
     }
 }
 
-void FormPaint(FrontendState& state, Canvas& canvas, std::string_view clockText,
+void drawFrame(FrontendState& state, Canvas& canvas, std::string_view clockText,
                FolderListActions& folderList) {
     if (!canvas.draw(kBackgroundPicture, 0, 0)) {
         // Without a background the frame starts from black, not from the last frame.

@@ -20,7 +20,7 @@ inline constexpr int kTextBoxPen = 5;
 // One frame: the background, then the file list in folder-list mode, otherwise the
 // highlight, the icons with their labels and the clock (`clockText`) in the top-right
 // corner. Without the background picture the frame starts from black.
-void FormPaint(FrontendState& state, Canvas& canvas, std::string_view clockText,
+void drawFrame(FrontendState& state, Canvas& canvas, std::string_view clockText,
                FolderListActions& folderList);
 
 // The highlight picture, centred on the icon under the grid cursor.

@@ -73,8 +73,8 @@ void select(FrontendState& s, ItemActions& actions, FolderListActions& folderLis
 }
 }  // namespace
 
-void FormKeyDown(FrontendState& state, KeyCode key, ItemActions& actions,
-                 FolderListActions& folderList) {
+void handleKey(FrontendState& state, KeyCode key, ItemActions& actions,
+               FolderListActions& folderList) {
     if (key == 0) return;
     const FrontendKeys keys = state.keys;
     // The grid's numbers, taken once when the key arrives.
@@ -107,10 +107,10 @@ void FormKeyDown(FrontendState& state, KeyCode key, ItemActions& actions,
     if (key == keys.select) select(state, actions, folderList);
 }
 
-void FormKeyDown(FrontendState& state, KeyCode key, ItemActions& actions,
-                 FolderListActions& folderList, MessageSink& messages) {
+void handleKey(FrontendState& state, KeyCode key, ItemActions& actions,
+               FolderListActions& folderList, MessageSink& messages) {
     try {
-        FormKeyDown(state, key, actions, folderList);
+        handleKey(state, key, actions, folderList);
     } catch (const Error& e) {
         messages.showMessage(e.what());
     }

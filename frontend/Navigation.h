@@ -11,12 +11,12 @@ namespace zum {
 
 // Compares `key` with the key codes in the order down, up, left, right, cancel, select;
 // every match runs, each seeing the state the earlier ones left. Key 0 does nothing.
-void FormKeyDown(FrontendState& state, KeyCode key, ItemActions& actions,
-                 FolderListActions& folderList);
+void handleKey(FrontendState& state, KeyCode key, ItemActions& actions,
+               FolderListActions& folderList);
 
 // The same as the window runs it: an error raised by an action (a launch, a power request)
 // ends the key's handling, and its message goes to `messages`.
-void FormKeyDown(FrontendState& state, KeyCode key, ItemActions& actions,
-                 FolderListActions& folderList, MessageSink& messages);
+void handleKey(FrontendState& state, KeyCode key, ItemActions& actions,
+               FolderListActions& folderList, MessageSink& messages);
 
 }  // namespace zum

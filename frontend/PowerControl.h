@@ -1,6 +1,6 @@
 #pragma once
-// Restart and shutdown of the machine. The menu asks for them with the flags of Windows'
-// ExitWindowsEx; on Linux systemd-logind carries them out.
+// Restart and shutdown of the machine. The menu's items ask for them with a set of flags;
+// systemd-logind carries them out.
 #include <cerrno>
 
 #include "Error.h"
@@ -8,15 +8,15 @@
 
 namespace zum {
 
-// The ExitWindowsEx flags the front end uses.
-namespace exitflags {
+// The flags of a power request, with the values the menu's items have always passed.
+namespace powerflags {
 inline constexpr unsigned shutdown = 1;
 inline constexpr unsigned reboot = 2;
 inline constexpr unsigned powerOff = 8;
-}  // namespace exitflags
+}  // namespace powerflags
 // What the REBOOT and SHUTDOWN items pass.
-inline constexpr unsigned kRebootFlags = exitflags::reboot;
-inline constexpr unsigned kShutdownFlags = exitflags::shutdown | exitflags::powerOff;
+inline constexpr unsigned kRebootFlags = powerflags::reboot;
+inline constexpr unsigned kShutdownFlags = powerflags::shutdown | powerflags::powerOff;
 
 class PowerControl {
   public:
@@ -30,10 +30,10 @@ class PowerControl {
 // Restart (the reboot flag) or switch off (the shutdown or power-off flag); returns true once
 // the request is accepted. The front end keeps running until the system ends it. Other
 // flags ask for nothing this system offers: "System Error" with EINVAL's text.
-inline bool ExitWindowsWithPrivilege(unsigned flags, PowerControl& power) {
-    if (flags & exitflags::reboot) {
+inline bool requestPower(unsigned flags, PowerControl& power) {
+    if (flags & powerflags::reboot) {
         power.reboot();
-    } else if (flags & (exitflags::shutdown | exitflags::powerOff)) {
+    } else if (flags & (powerflags::shutdown | powerflags::powerOff)) {
         power.powerOff();
     } else {
         throw Error(systemErrorMessage(EINVAL));

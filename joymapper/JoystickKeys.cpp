@@ -9,8 +9,8 @@ namespace zum {
 JoystickKeys::JoystickKeys(const JoystickMapping& mapping, JoystickReader& reader,
                            KeyInjector& injector, KeyboardLayout& layout,
                            std::function<void()> pumpMessages)
-    : sendkeys_(injector, layout, std::move(pumpMessages)),
-      poll_(mapping, reader,
-            [this](KeyCode code) { sendkeys_.SendKeys(keystrokeStringFor(code)); }) {}
+    : sender_(injector, layout, std::move(pumpMessages)),
+      poll_(mapping, reader, [this](KeyCode code) { sender_.SendKeys(keystrokeStringFor(code)); }) {
+}
 
 }  // namespace zum

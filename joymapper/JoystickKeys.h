@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "JoystickPoll.h"
-#include "Sendkeys.h"
+#include "KeystrokeSender.h"
 
 namespace zum {
 
@@ -14,14 +14,14 @@ class JoystickKeys {
     // `pumpMessages` lets the program handle its pending events after each byte sent.
     JoystickKeys(const JoystickMapping& mapping, JoystickReader& reader, KeyInjector& injector,
                  KeyboardLayout& layout, std::function<void()> pumpMessages = {});
-    // The poll sends through `sendkeys_`: neither may move.
+    // The poll sends through `sender_`: neither may move.
     JoystickKeys(const JoystickKeys&) = delete;
     JoystickKeys& operator=(const JoystickKeys&) = delete;
 
     JoystickPoll& poll() { return poll_; }
 
   private:
-    TSendkeys sendkeys_;
+    KeystrokeSender sender_;
     JoystickPoll poll_;
 };
 

@@ -21,7 +21,7 @@ bool JoystickPoll::anythingHeld() const {
            std::find(b.begin(), b.end(), true) != b.end();
 }
 
-void JoystickPoll::Timer1Timer() {
+void JoystickPoll::tick() {
     if (inTick_) return;
     inTick_ = true;
     struct Leave {

@@ -24,7 +24,7 @@ class JoystickPoll {
 
     // One tick. A tick that starts while another one is still sending (the sender lets
     // the program handle its events, and the timer is one of them) does nothing.
-    void Timer1Timer();
+    void tick();
 
     const SentFlags& sentFlags() const { return flags_; }
     // A direction, a button or the combination was active at the last tick.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Sendkeys.h"
+#include "KeystrokeSender.h"
 
 namespace zum {
 

@@ -41,10 +41,10 @@ class ZumConfJoysticks {
 struct ZumConfWindows {
     ZumConfWindows(const std::filesystem::path& cabinetFolder, ZumConfJoysticks& joysticks);
 
-    ConfigurationWindow mainWindow;           // TForm1
-    KeyAssignmentDialog keyAssignmentDialog;  // TForm2
-    MenuEditorWindow menuEditor;  // TForm3, with its new-menu and new-item dialogs (TForm4, TForm5)
-    JoystickAssignmentDialog joystickAssignmentDialog;  // TForm6
+    ConfigurationWindow mainWindow;
+    KeyAssignmentDialog keyAssignmentDialog;
+    MenuEditorWindow menuEditor;  // with its new-menu and new-item dialogs
+    JoystickAssignmentDialog joystickAssignmentDialog;
 };
 
 // Returns the exit code. `afterJoystickStart` runs once the pads are listed (the

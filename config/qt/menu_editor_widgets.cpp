@@ -42,31 +42,22 @@ AnswerDialog::AnswerDialog(QWidget* parent, const char* objectName, const char* 
 }
 
 bool AnswerDialog::ask() {
-    answer_ = 0;
-    exec();
-    return answer_ == 1;
+    return exec() == Accepted;
 }
 
-QHBoxLayout* AnswerDialog::buttonRow(const char* cancelName, const char* okName,
-                                     const std::function<void()>& ok,
-                                     const std::function<void()>& cancel) {
+QHBoxLayout* AnswerDialog::buttonRow() {
     auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName(QString::fromLatin1(cancelName));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     auto* okButton = new QPushButton(QStringLiteral("Ok"), this);
-    okButton->setObjectName(QString::fromLatin1(okName));
+    okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, ok);
-    connect(cancelButton, &QPushButton::clicked, this, cancel);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(cancelButton);
     row->addWidget(okButton);
     return row;
-}
-
-void AnswerDialog::closeWith(std::uint8_t answer) {
-    answer_ = answer;
-    done(answer == 1 ? Accepted : Rejected);
 }
 
 QString shownText(std::string_view stored) {

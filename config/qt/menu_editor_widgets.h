@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QString>
 #include <QWidget>
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,23 +21,18 @@ QComboBox* typeBox(const char* objectName, QWidget* parent);
 
 QLabel* fieldLabel(const char* objectName, const char* caption, QWidget* buddy, QWidget* parent);
 
-// A modal dialog with "Cancel" and "Ok" that keeps its answer as a byte: 1 for "Ok", 0 for
-// "Cancel", the close box and Escape. Its boxes keep what was entered last time.
+// A modal dialog with "Cancel" and "Ok": "Ok" accepts it; "Cancel", the close box and Escape
+// reject it. Its boxes keep what was entered last time.
 class AnswerDialog : public QDialog {
   public:
-    // Shows the dialog modally, the answer reset first; true when the answer is 1.
+    // Shows the dialog modally; true when it was accepted.
     bool ask();
-    std::uint8_t answer() const { return answer_; }
 
   protected:
     AnswerDialog(QWidget* parent, const char* objectName, const char* caption);
-    // The button row, "Cancel" then "Ok" (the default button), at the right.
-    QHBoxLayout* buttonRow(const char* cancelName, const char* okName,
-                           const std::function<void()>& ok, const std::function<void()>& cancel);
-    void closeWith(std::uint8_t answer);
-
-  private:
-    std::uint8_t answer_ = 0;
+    // The button row, "Cancel" then "Ok" (the default button), at the right. Plain buttons
+    // rather than a QDialogButtonBox: that box orders them after the platform's habit.
+    QHBoxLayout* buttonRow();
 };
 
 // Stored texts are bytes: UTF-8, or Windows-1252 from a cabinet made on Windows. Typed

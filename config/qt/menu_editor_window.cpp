@@ -58,20 +58,21 @@ MenuEditorWindow::MenuEditorWindow(std::filesystem::path cabinetFolder, QWidget*
       prompts_(messageBoxPrompts()),
       menuModel_(new QStringListModel(this)),
       itemModel_(new QStringListModel(this)) {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("menuEditorWindow"));
     setWindowTitle(QStringLiteral("Edit Menu Layout"));
 
     auto* central = new QWidget(this);
-    menuBox_ = editableBox("ComboBox1", central);
+    menuBox_ = editableBox("menuBox", central);
     menuBox_->setModel(menuModel_);
     menuBox_->setMinimumWidth(145);
-    itemBox_ = editableBox("ComboBox2", central);
+    itemBox_ = editableBox("itemBox", central);
     itemBox_->setModel(itemModel_);
     itemBox_->setMinimumWidth(145);
     auto* choice = new QGridLayout;
-    choice->addWidget(fieldLabel("Label1", "Select Menu to edit:", menuBox_, central), 0, 0);
+    choice->addWidget(fieldLabel("menuLabel", "Select Menu to edit:", menuBox_, central), 0, 0);
     choice->addWidget(menuBox_, 0, 1);
-    choice->addWidget(fieldLabel("Label2", "Select Menu Item to edit:", itemBox_, central), 1, 0);
+    choice->addWidget(fieldLabel("itemLabel", "Select Menu Item to edit:", itemBox_, central), 1,
+                      0);
     choice->addWidget(itemBox_, 1, 1);
     choice->setColumnStretch(2, 1);
 
@@ -90,40 +91,40 @@ MenuEditorWindow::MenuEditorWindow(std::filesystem::path cabinetFolder, QWidget*
     newItemDialog_ = new NewItemDialog(this);
     connectControls();
 
-    // FormCreate: the menu list and the first menu's items, none selected before showing.
+    // The menu list and the first menu's items, none selected before showing.
     fillMenuBoxes();
-    ComboBox1Change();
+    showMenuItems();
     makeFixedWindow(*this, QSize(396, 291 + menuBar()->sizeHint().height()),
                     ContentsRoom::Preferred);
 }
 
 QWidget* MenuEditorWindow::buildItemFrame() {
     auto* frame = new QGroupBox;
-    frame->setObjectName(QStringLiteral("GroupBox1"));
+    frame->setObjectName(QStringLiteral("itemFrame"));
 
-    typeBox_ = typeBox("ComboBox3", frame);
+    typeBox_ = typeBox("typeBox", frame);
     typeBox_->setMinimumWidth(145);
     auto* typeRow = new QHBoxLayout;
-    typeRow->addWidget(fieldLabel("Label3", "Item Type:", typeBox_, frame));
+    typeRow->addWidget(fieldLabel("typeLabel", "Item Type:", typeBox_, frame));
     typeRow->addWidget(typeBox_);
     typeRow->addStretch(1);
 
     auto* fields = new QGroupBox(frame);
-    fields->setObjectName(QStringLiteral("GroupBox2"));
-    nameEdit_ = lineEdit("Edit4", 184, fields);
-    linkBox_ = editableBox("ComboBox4", fields);
+    fields->setObjectName(QStringLiteral("fieldsFrame"));
+    nameEdit_ = lineEdit("nameEdit", 184, fields);
+    linkBox_ = editableBox("linkBox", fields);
     linkBox_->setModel(menuModel_);
     linkBox_->setMinimumWidth(183);
-    folderEdit_ = lineEdit("Edit1", 183, fields);
-    exeEdit_ = lineEdit("Edit2", 183, fields);
-    paramsEdit_ = lineEdit("Edit3", 182, fields);
-    linkLabel_ = fieldLabel("Label4", "Menu Link:", linkBox_, fields);
-    folderLabel_ = fieldLabel("Label5", "List Folder:", folderEdit_, fields);
-    exeLabel_ = fieldLabel("Label6", "Executable:", exeEdit_, fields);
-    paramsLabel_ = fieldLabel("Label7", "Parameters:", paramsEdit_, fields);
+    folderEdit_ = lineEdit("folderEdit", 183, fields);
+    exeEdit_ = lineEdit("exeEdit", 183, fields);
+    paramsEdit_ = lineEdit("paramsEdit", 182, fields);
+    linkLabel_ = fieldLabel("linkLabel", "Menu Link:", linkBox_, fields);
+    folderLabel_ = fieldLabel("folderLabel", "List Folder:", folderEdit_, fields);
+    exeLabel_ = fieldLabel("exeLabel", "Executable:", exeEdit_, fields);
+    paramsLabel_ = fieldLabel("paramsLabel", "Parameters:", paramsEdit_, fields);
     auto* grid = new QGridLayout(fields);
     const std::pair<QLabel*, QWidget*> rows[] = {
-        {fieldLabel("Label8", "Item Name:", nameEdit_, fields), nameEdit_},
+        {fieldLabel("nameLabel", "Item Name:", nameEdit_, fields), nameEdit_},
         {linkLabel_, linkBox_},
         {folderLabel_, folderEdit_},
         {exeLabel_, exeEdit_},
@@ -138,20 +139,20 @@ QWidget* MenuEditorWindow::buildItemFrame() {
     left->addWidget(fields);
 
     auto* panel = new QFrame(frame);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("previewPanel"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
     panel->setFixedSize(kPreviewSize + QSize(2, 2));
     preview_ = new QLabel(panel);
-    preview_->setObjectName(QStringLiteral("Image1"));
+    preview_->setObjectName(QStringLiteral("preview"));
     preview_->setFixedSize(kPreviewSize);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(preview_);
-    iconEdit_ = lineEdit("Edit5", 108, frame);
+    iconEdit_ = lineEdit("iconEdit", 108, frame);
     iconEdit_->setMaximumWidth(108);
     updateIconButton_ = new QPushButton(QStringLiteral("Update Icon"), frame);
-    updateIconButton_->setObjectName(QStringLiteral("Button1"));
+    updateIconButton_->setObjectName(QStringLiteral("updateIconButton"));
     updateIconButton_->setMinimumSize(75, 25);
     auto* right = new QVBoxLayout;
     right->addWidget(panel, 0, Qt::AlignHCenter);
@@ -159,9 +160,10 @@ QWidget* MenuEditorWindow::buildItemFrame() {
     right->addWidget(updateIconButton_, 0, Qt::AlignHCenter);
     right->addStretch(1);
 
-    orderBox_ = checkBox("CheckBox1", "Send command line parameters before the data file.", frame);
-    pauseBox_ = checkBox("CheckBox2", "Pause FE while program runs.", frame);
-    quoteBox_ = checkBox("CheckBox3", "Put quotations around file name.", frame);
+    orderBox_ =
+        checkBox("paramsFirstBox", "Send command line parameters before the data file.", frame);
+    pauseBox_ = checkBox("pauseBox", "Pause FE while program runs.", frame);
+    quoteBox_ = checkBox("quoteBox", "Put quotations around file name.", frame);
     auto* checks = new QVBoxLayout;
     checks->setSpacing(0);
     for (QCheckBox* box : {orderBox_, pauseBox_, quoteBox_}) checks->addWidget(box);
@@ -175,25 +177,23 @@ QWidget* MenuEditorWindow::buildItemFrame() {
 
 void MenuEditorWindow::buildMenuBar() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("File1"));
+    file->setObjectName(QStringLiteral("fileMenu"));
     QMenu* add = file->addMenu(QStringLiteral("New"));
-    add->setObjectName(QStringLiteral("New1"));
+    add->setObjectName(QStringLiteral("newSubmenu"));
     QMenu* remove = file->addMenu(QStringLiteral("Remove"));
-    remove->setObjectName(QStringLiteral("Remove1"));
+    remove->setObjectName(QStringLiteral("removeSubmenu"));
     const auto action = [this](QMenu* menu, const char* name, const char* caption,
                                void (MenuEditorWindow::*handler)()) {
         QAction* a = menu->addAction(QString::fromLatin1(caption));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, handler);
     };
-    action(add, "NewMenu1", "New Menu...", &MenuEditorWindow::NewMenu1Click);
-    action(add, "NewItem1", "New Item...", &MenuEditorWindow::NewItem1Click);
-    action(remove, "RemovecurrentMenu1", "Remove Current Menu",
-           &MenuEditorWindow::RemovecurrentMenu1Click);
-    action(remove, "Removecurrentitem1", "Remove Current Item",
-           &MenuEditorWindow::Removecurrentitem1Click);
+    action(add, "newMenuAction", "New Menu...", &MenuEditorWindow::addMenu);
+    action(add, "newItemAction", "New Item...", &MenuEditorWindow::addItem);
+    action(remove, "removeMenuAction", "Remove Current Menu", &MenuEditorWindow::removeMenu);
+    action(remove, "removeItemAction", "Remove Current Item", &MenuEditorWindow::removeItem);
     file->addSeparator();
-    action(file, "Save1", "Save", &MenuEditorWindow::Save1Click);
+    action(file, "saveAction", "Save", &MenuEditorWindow::save);
 }
 
 // Only the user's own actions reach the working copy: `activated`, `textEdited` and
@@ -201,24 +201,24 @@ void MenuEditorWindow::buildMenuBar() {
 void MenuEditorWindow::connectControls() {
     connect(menuBox_, &QComboBox::activated, this, [this](int index) {
         run([&] { editor_.pickMenu(static_cast<std::size_t>(index)); });
-        ComboBox1Change();
+        showMenuItems();
     });
     connect(menuBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         run([&] { editor_.typeMenu(storedText(text)); });
-        ComboBox1Change();
+        showMenuItems();
     });
     connect(itemBox_, &QComboBox::activated, this, [this](int index) {
         run([&] { editor_.pickItem(static_cast<std::size_t>(index)); });
-        ComboBox2Change();
+        showItem();
     });
     connect(itemBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         run([&] { editor_.typeItem(storedText(text)); });
-        ComboBox2Change();
+        showItem();
     });
     connect(typeBox_, &QComboBox::activated, this, [this](int index) {
-        if (typeBox_->itemText(index) != shownText(editor_.view().typeCaption)) ComboBox3Change();
+        if (typeBox_->itemText(index) != shownText(editor_.view().typeCaption)) changeType();
     });
-    connect(typeBox_->lineEdit(), &QLineEdit::textEdited, this, &MenuEditorWindow::ComboBox3Change);
+    connect(typeBox_->lineEdit(), &QLineEdit::textEdited, this, &MenuEditorWindow::changeType);
     // A picked menu is stored under its own bytes, whatever the display made of them.
     connect(linkBox_, &QComboBox::activated, this, [this](int index) {
         run([&] {
@@ -228,7 +228,7 @@ void MenuEditorWindow::connectControls() {
     connect(linkBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         run([&] { editor_.setText(ItemField::Link, storedText(text)); });
     });
-    connect(nameEdit_, &QLineEdit::textEdited, this, &MenuEditorWindow::Edit4Change);
+    connect(nameEdit_, &QLineEdit::textEdited, this, &MenuEditorWindow::renameItem);
     const std::pair<QLineEdit*, ItemField> texts[] = {{folderEdit_, ItemField::Path},
                                                       {exeEdit_, ItemField::Exe},
                                                       {paramsEdit_, ItemField::Params}};
@@ -244,12 +244,12 @@ void MenuEditorWindow::connectControls() {
         connect(box, &QCheckBox::clicked, this,
                 [this, field = field](bool on) { run([&] { editor_.setFlag(field, on); }); });
     }
-    connect(updateIconButton_, &QPushButton::clicked, this, &MenuEditorWindow::Button1Click);
+    connect(updateIconButton_, &QPushButton::clicked, this, &MenuEditorWindow::updateIcon);
 }
 
 void MenuEditorWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) showFirstItem();
 }
 
 void MenuEditorWindow::fillMenuBoxes() {
@@ -262,23 +262,23 @@ void MenuEditorWindow::fillMenuBoxes() {
     menuBox_->setEditText(shownText(editor_.editedMenu()));
 }
 
-void MenuEditorWindow::FormShow() {
+void MenuEditorWindow::showFirstItem() {
     editor_.selectFirstItem();
     itemBox_->setCurrentIndex(editor_.items().empty() ? -1 : 0);
-    ComboBox2Change();
+    showItem();
 }
 
-void MenuEditorWindow::ComboBox1Change() {
+void MenuEditorWindow::showMenuItems() {
     QStringList names;
     names.reserve(static_cast<qsizetype>(editor_.items().size()));
     for (const std::string& item : editor_.items()) names.push_back(shownText(item));
     itemModel_->setStringList(names);
     const auto selected = editor_.selectedItem();
     itemBox_->setCurrentIndex(selected ? static_cast<int>(*selected) : -1);
-    ComboBox2Change();
+    showItem();
 }
 
-void MenuEditorWindow::ComboBox2Change() {
+void MenuEditorWindow::showItem() {
     const ItemView v = editor_.view();
     nameEdit_->setText(shownText(v.name));
     showType(v);
@@ -309,10 +309,10 @@ void MenuEditorWindow::ComboBox2Change() {
     showPreview(v.icon);
 }
 
-void MenuEditorWindow::ComboBox3Change() {
+void MenuEditorWindow::changeType() {
     if (prompts_.confirmTypeChange(this)) {
         run([&] { editor_.changeType(storedText(typeBox_->currentText())); });
-        ComboBox2Change();
+        showItem();
     } else {
         showType(editor_.view());  // back to the stored type; nothing is stored
     }
@@ -323,7 +323,7 @@ void MenuEditorWindow::showType(const ItemView& v) {
     typeBox_->setEditText(shownText(v.typeCaption));
 }
 
-void MenuEditorWindow::Edit4Change() {
+void MenuEditorWindow::renameItem() {
     bool renamed = false;
     run([&] { renamed = editor_.rename(storedText(nameEdit_->text())); });
     if (!renamed) return;
@@ -331,19 +331,19 @@ void MenuEditorWindow::Edit4Change() {
     itemModel_->setData(itemModel_->index(row), shownText(editor_.itemText()));
 }
 
-void MenuEditorWindow::Button1Click() {
+void MenuEditorWindow::updateIcon() {
     run([&] { editor_.updateIcon(storedText(iconEdit_->text())); });
     showPreview(editor_.icon());
 }
 
-void MenuEditorWindow::NewMenu1Click() {
+void MenuEditorWindow::addMenu() {
     if (!newMenuDialog_->ask()) return;
     if (!run([&] { editor_.newMenu(storedText(newMenuDialog_->name())); })) return;
     fillMenuBoxes();
-    ComboBox1Change();
+    showMenuItems();
 }
 
-void MenuEditorWindow::NewItem1Click() {
+void MenuEditorWindow::addItem() {
     if (!newItemDialog_->ask()) return;
     if (!run([&] {
             editor_.newItem(storedText(newItemDialog_->name()),
@@ -354,22 +354,22 @@ void MenuEditorWindow::NewItem1Click() {
     itemModel_->insertRows(row, 1);
     itemModel_->setData(itemModel_->index(row), shownText(editor_.items().back()));
     itemBox_->setCurrentIndex(row);
-    ComboBox2Change();
+    showItem();
 }
 
-void MenuEditorWindow::RemovecurrentMenu1Click() {
+void MenuEditorWindow::removeMenu() {
     run([&] { editor_.removeMenu(); });
     fillMenuBoxes();
-    ComboBox1Change();
+    showMenuItems();
 }
 
-void MenuEditorWindow::Removecurrentitem1Click() {
+void MenuEditorWindow::removeItem() {
     bool removed = false;
     run([&] { removed = editor_.removeItem(); });
-    if (removed) ComboBox1Change();
+    if (removed) showMenuItems();
 }
 
-void MenuEditorWindow::Save1Click() {
+void MenuEditorWindow::save() {
     run([&] { editor_.save(cabinetFolder_); });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The menu layout editor window (Form3, "Edit Menu Layout"): the menus and items of the
+// The menu layout editor window ("Edit Menu Layout"): the menus and items of the
 // cabinet's "Menu.ini" in a working copy, the fields each item type uses, the icon
 // preview, the File menu with New, Remove and Save.
 #include <QCheckBox>
@@ -32,7 +32,7 @@ class MenuEditorWindow : public QMainWindow {
     // The type-change question: "Info", Yes and No with Yes the default, no icon.
     static std::unique_ptr<QMessageBox> typeChangeQuestion(QWidget* parent);
 
-    // Created hidden, once per run (FormCreate): loads the working copy from the cabinet
+    // Created hidden, once per run: loads the working copy from the cabinet
     // folder's "Menu.ini" and the theme name from its "ZumTV.ini". Show it with show();
     // closing only hides it, and the unsaved working copy stays.
     explicit MenuEditorWindow(std::filesystem::path cabinetFolder, QWidget* parent = nullptr);
@@ -42,18 +42,18 @@ class MenuEditorWindow : public QMainWindow {
     NewMenuDialog& newMenuDialog() { return *newMenuDialog_; }
     NewItemDialog& newItemDialog() { return *newItemDialog_; }
 
-    // The handlers, named after the control and the event.
-    void FormShow();
-    void ComboBox1Change();  // the edited menu's item list, its first item shown
-    void ComboBox2Change();  // shows the selected item
-    void ComboBox3Change();  // the user changed the type box
-    void Edit4Change();
-    void Button1Click();  // "Update Icon"
-    void NewMenu1Click();
-    void NewItem1Click();
-    void RemovecurrentMenu1Click();
-    void Removecurrentitem1Click();
-    void Save1Click();
+    // What the controls and the File menu do.
+    void showFirstItem();
+    void showMenuItems();  // the edited menu's item list, its first item shown
+    void showItem();       // shows the selected item
+    void changeType();     // the user changed the type box
+    void renameItem();
+    void updateIcon();  // "Update Icon"
+    void addMenu();
+    void addItem();
+    void removeMenu();
+    void removeItem();
+    void save();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -79,17 +79,17 @@ class MenuEditorWindow : public QMainWindow {
     QStringListModel* menuModel_;
     QStringListModel* itemModel_;
 
-    QComboBox* menuBox_;   // ComboBox1
-    QComboBox* itemBox_;   // ComboBox2
-    QComboBox* typeBox_;   // ComboBox3
-    QComboBox* linkBox_;   // ComboBox4
-    QLineEdit* nameEdit_;  // Edit4
+    QComboBox* menuBox_;
+    QComboBox* itemBox_;
+    QComboBox* typeBox_;
+    QComboBox* linkBox_;
+    QLineEdit* nameEdit_;
     QLineEdit* folderEdit_;
     QLineEdit* exeEdit_;
     QLineEdit* paramsEdit_;
-    QLineEdit* iconEdit_;  // Edit5
+    QLineEdit* iconEdit_;
     QPushButton* updateIconButton_;
-    QLabel* preview_;  // Image1, inside the frame Panel1
+    QLabel* preview_;  // inside the sunken frame "previewPanel"
     QLabel* linkLabel_;
     QLabel* folderLabel_;
     QLabel* exeLabel_;

@@ -1,5 +1,6 @@
 #pragma once
-// The new-item dialog (Form5, "New Item"): asks for the type and the name of a new item.
+// The new-item dialog ("New Item"): asks for the type and the name of a new item; an empty
+// name is accepted.
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -14,9 +15,6 @@ class NewItemDialog : public AnswerDialog {
 
     QString typeText() const { return typeBox_->currentText(); }
     QString name() const { return nameEdit_->text(); }
-
-    void Button2Click();  // "Ok": an empty name is accepted
-    void Button5Click();  // "Cancel"
 
   private:
     QComboBox* typeBox_;

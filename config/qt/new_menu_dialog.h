@@ -1,5 +1,5 @@
 #pragma once
-// The new-menu dialog (Form4, "New Menu"): asks for the name of a new menu.
+// The new-menu dialog ("New Menu"): asks for the name of a new menu.
 #include <QLineEdit>
 
 #include "menu_editor_widgets.h"
@@ -13,8 +13,8 @@ class NewMenuDialog : public AnswerDialog {
 
     QString name() const { return nameEdit_->text(); }
 
-    void Button1Click();  // "Ok": only with a name; no message without one
-    void Button2Click();  // "Cancel"
+    // "Ok" and Enter: only with a name; no message without one.
+    void accept() override;
 
   private:
     QLineEdit* nameEdit_;

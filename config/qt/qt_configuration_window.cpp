@@ -42,11 +42,11 @@ ConfigurationWindow::ConfigurationWindow(const std::filesystem::path& cabinetFol
       settings_(cabinetFolder, kMainWindowSettingsName),
       cabinetFolder_(cabinetFolder),
       joysticksPresent_(std::move(joysticksPresent)) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("configurationWindow"));
     setWindowTitle(QStringLiteral("ZumConf"));
 
     auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("PageControl1"));
+    tabs->setObjectName(QStringLiteral("tabs"));
     tabs->addTab(frontendPage(), QStringLiteral("ZumFE"));
     tabs->addTab(playerPage(), QStringLiteral("ZumPlay"));
     tabs->addTab(joystickPage(), QStringLiteral("ZumJoy"));
@@ -64,7 +64,7 @@ QWidget* ConfigurationWindow::frontendPage() {
 
     auto* themeLabel = new QLabel(QStringLiteral("Theme:"), group);
     themeList_ = new QComboBox(group);
-    themeList_->setObjectName(QStringLiteral("ThemeList"));
+    themeList_->setObjectName(QStringLiteral("themeList"));
     themeList_->setEditable(true);
     themeList_->setInsertPolicy(QComboBox::NoInsert);
     themeList_->setEditText(QStringLiteral("No themes found..."));
@@ -72,11 +72,12 @@ QWidget* ConfigurationWindow::frontendPage() {
     themeLabel->setBuddy(themeList_);
 
     disableScreensaverBox_ = new QCheckBox(QStringLiteral("Disable Screensaver"), group);
-    disableScreensaverBox_->setObjectName(QStringLiteral("CheckBox2"));
-    editMenuLayoutButton_ = namedButton("Button1", "Edit Menu Layout...", group);
+    disableScreensaverBox_->setObjectName(QStringLiteral("disableScreensaverBox"));
+    editMenuLayoutButton_ = namedButton("editMenuLayoutButton", "Edit Menu Layout...", group);
     editMenuLayoutButton_->setEnabled(false);  // until a menu editor is handed over
-    editKeyAssignmentsButton_ = namedButton("Button2", "Edit Key Assignments...", group);
-    applyFrontendButton_ = namedButton("Button3", "Apply", page);
+    editKeyAssignmentsButton_ =
+        namedButton("editKeyAssignmentsButton", "Edit Key Assignments...", group);
+    applyFrontendButton_ = namedButton("applyFrontendButton", "Apply", page);
 
     auto* themeRow = new QHBoxLayout;
     themeRow->addWidget(themeLabel);
@@ -96,7 +97,8 @@ QWidget* ConfigurationWindow::frontendPage() {
             [this] { showToolWindow(menuEditor_); });
     connect(editKeyAssignmentsButton_, &QPushButton::clicked, this,
             [this] { showToolWindow(keyAssignmentDialog_); });
-    connect(applyFrontendButton_, &QPushButton::clicked, this, &ConfigurationWindow::Button3Click);
+    connect(applyFrontendButton_, &QPushButton::clicked, this,
+            &ConfigurationWindow::applyFrontendSettings);
     return page;
 }
 
@@ -119,9 +121,9 @@ QWidget* ConfigurationWindow::playerPage() {
     customLayout->addWidget(by);
     customLayout->addWidget(height);
 
-    auto* keys = namedButton("Button4", "Edit Key Assignments...", page);
+    auto* keys = namedButton("editPlayerKeysButton", "Edit Key Assignments...", page);
     keys->setEnabled(false);
-    auto* apply = namedButton("Button5", "Apply", page);  // no action
+    auto* apply = namedButton("applyPlayerButton", "Apply", page);  // no action
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(desktopResolution);
@@ -136,12 +138,13 @@ QWidget* ConfigurationWindow::joystickPage() {
     auto* page = new QWidget;
     auto* label = new QLabel(QStringLiteral("Joysticks:"), page);
     joystickList_ = new QComboBox(page);
-    joystickList_->setObjectName(QStringLiteral("ComboBox1"));
+    joystickList_->setObjectName(QStringLiteral("joystickList"));
     joystickList_->setEditable(true);
     joystickList_->setInsertPolicy(QComboBox::NoInsert);
     joystickList_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     label->setBuddy(joystickList_);
-    editJoystickAssignmentsButton_ = namedButton("Button6", "Edit Assignments...", page);
+    editJoystickAssignmentsButton_ =
+        namedButton("editJoystickAssignmentsButton", "Edit Assignments...", page);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(label);  // above the list, which then has room for its texts
@@ -180,11 +183,11 @@ void ConfigurationWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!filled_) {
         filled_ = true;
-        FormShow();
+        fillTabs();
     }
 }
 
-void ConfigurationWindow::FormShow() {
+void ConfigurationWindow::fillTabs() {
     const MainWindowSettings stored = readMainWindowSettings(settings_);
     disableScreensaverBox_->setChecked(stored.disableScreensaver);
 
@@ -210,7 +213,7 @@ void ConfigurationWindow::FormShow() {
     joystickList_->lineEdit()->setCursorPosition(0);
 }
 
-void ConfigurationWindow::Button3Click() {
+void ConfigurationWindow::applyFrontendSettings() {
     const MainWindowSettings edited{
         themeNameToStore(themeList_->currentText().toStdString(), knownThemeNames_),
         disableScreensaverBox_->isChecked()};

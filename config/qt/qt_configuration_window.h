@@ -1,5 +1,5 @@
 #pragma once
-// ZumConf's main window (TForm1): the tabs "ZumFE", "ZumPlay" and "ZumJoy".
+// ZumConf's main window: the tabs "ZumFE", "ZumPlay" and "ZumJoy".
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
@@ -29,14 +29,15 @@ class ConfigurationWindow : public QWidget {
     void setJoystickAssignmentDialog(QWidget* dialog);
 
   public slots:
-    void Button3Click();  // "Apply" on the "ZumFE" tab: the theme and the screen-saver switch
+    void
+    applyFrontendSettings();  // "Apply" on the "ZumFE" tab: the theme and the screen-saver switch
 
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void FormShow();  // fills the "ZumFE" and "ZumJoy" tabs, once
+    void fillTabs();  // fills the "ZumFE" and "ZumJoy" tabs, once
     void showToolWindow(QWidget* window);
     QWidget* frontendPage();
     QWidget* playerPage();

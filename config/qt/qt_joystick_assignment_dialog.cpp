@@ -33,7 +33,7 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
                                                    const JoystickOpener& openJoystick,
                                                    QWidget* parent)
     : QWidget(parent), settings_(cabinetFolder, kJoystickDialogSettingsName) {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("joystickAssignmentDialog"));
     setWindowTitle(QStringLiteral("Edit Assignments"));
     const std::size_t rows = joystickAssignmentRows().size();
     fields_.assign(rows, nullptr);
@@ -60,9 +60,9 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     notConnectedLine_->setSizePolicy(keepRoom);
     notConnectedLine_->hide();
     auto* apply = new QPushButton(QStringLiteral("Apply"), this);
-    apply->setObjectName(QStringLiteral("Button1"));
+    apply->setObjectName(QStringLiteral("applyJoystickButton"));
     apply->setAutoDefault(false);
-    connect(apply, &QPushButton::clicked, this, &JoystickAssignmentDialog::Button1Click);
+    connect(apply, &QPushButton::clicked, this, &JoystickAssignmentDialog::applyAssignments);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(notConnectedLine_, 1);
     bottom->addWidget(apply);
@@ -76,15 +76,15 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
 
     pushedPalette_.setColor(QPalette::WindowText, Qt::red);
 
-    FormCreate();
+    loadAssignments();
     readJoystick_ = openJoystick(mapping_.JoystickID);
     notConnectedLine_->setText(
         QStringLiteral("Joystick %1 is not connected.").arg(mapping_.JoystickID));
     shownLights_.connected = true;  // as the window starts: no line, no red label
     monitorTimer_.setInterval(kMonitorIntervalMs);
-    connect(&monitorTimer_, &QTimer::timeout, this, &JoystickAssignmentDialog::Timer1Timer);
+    connect(&monitorTimer_, &QTimer::timeout, this, &JoystickAssignmentDialog::tick);
     monitorTimer_.start();
-    Timer1Timer();
+    tick();
 }
 
 void JoystickAssignmentDialog::addKeyRow(std::size_t row, QGridLayout& grid, int line, int column,
@@ -140,9 +140,9 @@ QWidget* JoystickAssignmentDialog::quitSequenceGroup() {
             [this] { setKey(kQuitKeyRow, vk::NoKey); });
     fields_[kQuitKeyRow] = quitKey;
     quitSequenceEnabledBox_ = new QCheckBox(QStringLiteral("Enable"), group);
-    quitSequenceEnabledBox_->setObjectName(QStringLiteral("CheckBox1"));
+    quitSequenceEnabledBox_->setObjectName(QStringLiteral("quitSequenceBox"));
     connect(quitSequenceEnabledBox_, &QCheckBox::toggled, this,
-            &JoystickAssignmentDialog::CheckBox1Click);
+            &JoystickAssignmentDialog::switchQuitSequence);
     grid->setRowMinimumHeight(kButtonsPerColumn, 4);
     grid->addWidget(quitKey, kButtonsPerColumn + 1, 0, 1, 2);
     grid->addWidget(quitSequenceEnabledBox_, kButtonsPerColumn + 2, 0, 1, 2);
@@ -162,7 +162,7 @@ QWidget* JoystickAssignmentDialog::buttonsGroup() {
     return group;
 }
 
-void JoystickAssignmentDialog::FormCreate() {
+void JoystickAssignmentDialog::loadAssignments() {
     mapping_ = readJoystickAssignments(settings_);
     const auto rows = joystickAssignmentRows();
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -173,7 +173,7 @@ void JoystickAssignmentDialog::FormCreate() {
     for (int button = 1; button <= kJoystickButtons; ++button)
         quitCheckBoxes_[rowOfButton(button)]->setChecked(
             stored.QuitButton[static_cast<std::size_t>(button - 1)]);
-    CheckBox1Click();
+    switchQuitSequence();
 }
 
 void JoystickAssignmentDialog::setKey(std::size_t row, KeyCode code) {
@@ -181,7 +181,7 @@ void JoystickAssignmentDialog::setKey(std::size_t row, KeyCode code) {
     fields_[row]->setText(QString::fromStdString(KeyName(code)));
 }
 
-void JoystickAssignmentDialog::CheckBox1Click() {
+void JoystickAssignmentDialog::switchQuitSequence() {
     const bool enabled = quitSequenceEnabledBox_->isChecked();
     mapping_.QuitSequenceEnabled = enabled;
     for (QCheckBox* box : quitCheckBoxes_)
@@ -189,7 +189,7 @@ void JoystickAssignmentDialog::CheckBox1Click() {
     fields_[kQuitKeyRow]->setEnabled(enabled);
 }
 
-void JoystickAssignmentDialog::Button1Click() {
+void JoystickAssignmentDialog::applyAssignments() {
     try {
         applyJoystickAssignments(settings_, mapping_);
     } catch (const std::exception& failure) {
@@ -197,7 +197,7 @@ void JoystickAssignmentDialog::Button1Click() {
     }
 }
 
-void JoystickAssignmentDialog::Timer1Timer() {
+void JoystickAssignmentDialog::tick() {
     const MonitorLights lights = monitorLights(readJoystick_ ? readJoystick_() : std::nullopt);
     // Only the labels whose colour changes are touched: an idle joystick repaints nothing.
     for (std::uint64_t changed = lights.redRows ^ shownLights_.redRows; changed != 0;

@@ -1,5 +1,5 @@
 #pragma once
-// ZumConf's joystick assignment dialog (TForm6): the key of each stick direction and
+// ZumConf's joystick assignment dialog: the key of each stick direction and
 // button, the quit sequence, and the monitor that colours the label of every direction and
 // button that is pushed or held.
 #include <QLabel>
@@ -31,12 +31,12 @@ class JoystickAssignmentDialog : public QWidget {
     const JoystickMapping& mapping() const { return mapping_; }
 
   public slots:
-    void Button1Click();    // "Apply": writes the whole joystick section
-    void CheckBox1Click();  // "Enable": the quit-sequence controls follow it
-    void Timer1Timer();     // the monitor
+    void applyAssignments();    // "Apply": writes the whole joystick section
+    void switchQuitSequence();  // "Enable": the quit-sequence controls follow it
+    void tick();                // the monitor
 
   private:
-    void FormCreate();
+    void loadAssignments();
     void setKey(std::size_t row, KeyCode code);
     QWidget* axisGroup();
     QWidget* quitSequenceGroup();

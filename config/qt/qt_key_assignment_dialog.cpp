@@ -20,7 +20,7 @@ namespace zum {
 KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFolder,
                                          QWidget* parent)
     : QWidget(parent), settings_(cabinetFolder, kKeyDialogSettingsName) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("keyAssignmentDialog"));
     setWindowTitle(QStringLiteral("Edit Key Assignments"));
 
     auto* tabs = new QTabWidget(this);
@@ -55,9 +55,9 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* apply = new QPushButton(QStringLiteral("Apply"), page);
-    apply->setObjectName(QStringLiteral("Button1"));
+    apply->setObjectName(QStringLiteral("applyKeysButton"));
     apply->setAutoDefault(false);
-    connect(apply, &QPushButton::clicked, this, &KeyAssignmentDialog::Button1Click);
+    connect(apply, &QPushButton::clicked, this, &KeyAssignmentDialog::applyKeys);
 
     auto* fieldsColumn = new QVBoxLayout;
     fieldsColumn->addWidget(groups[0]);
@@ -78,10 +78,10 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     layout->addWidget(tabs);
     makeFixedWindow(*this, QSize(354, 186), ContentsRoom::Least);
 
-    FormCreate();
+    loadKeys();
 }
 
-void KeyAssignmentDialog::FormCreate() {
+void KeyAssignmentDialog::loadKeys() {
     keys_ = readKeyAssignments(settings_);
     const auto rows = keyAssignmentRows();
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -93,7 +93,7 @@ void KeyAssignmentDialog::capture(std::size_t row, KeyCode code) {
     fields_[row]->setText(QString::fromStdString(KeyName(code)));
 }
 
-void KeyAssignmentDialog::Button1Click() {
+void KeyAssignmentDialog::applyKeys() {
     try {
         applyKeyAssignments(settings_, keys_);
     } catch (const std::exception& failure) {

@@ -1,5 +1,5 @@
 #pragma once
-// ZumConf's key assignment dialog (TForm2): the six keys that drive ZumFE, each captured by
+// ZumConf's key assignment dialog: the six keys that drive ZumFE, each captured by
 // pressing it in its field.
 #include <QWidget>
 #include <array>
@@ -22,10 +22,10 @@ class KeyAssignmentDialog : public QWidget {
     const FrontendKeys& keys() const { return keys_; }
 
   public slots:
-    void Button1Click();  // "Apply": writes the six keys
+    void applyKeys();  // "Apply": writes the six keys
 
   private:
-    void FormCreate();
+    void loadKeys();
     void capture(std::size_t row, KeyCode code);
 
     SettingsFile settings_;

@@ -52,17 +52,21 @@ TEST(ConfigurationWindow, TabsAndControlsAsGiven) {
         const char* name;
         const char* caption;
         bool enabled;
-    } buttons[] = {{"Button1", "Edit Menu Layout...", false},  // no menu editor handed over
-                   {"Button2", "Edit Key Assignments...", true},  {"Button3", "Apply", true},
-                   {"Button4", "Edit Key Assignments...", false}, {"Button5", "Apply", true},
-                   {"Button6", "Edit Assignments...", true}};
+    } buttons[] = {
+        {"editMenuLayoutButton", "Edit Menu Layout...", false},  // no menu editor handed over
+        {"editKeyAssignmentsButton", "Edit Key Assignments...", true},
+        {"applyFrontendButton", "Apply", true},
+        {"editPlayerKeysButton", "Edit Key Assignments...", false},
+        {"applyPlayerButton", "Apply", true},
+        {"editJoystickAssignmentsButton", "Edit Assignments...", true}};
     for (const auto& b : buttons) {
         auto* button = control<QPushButton>(w, b.name);
         EXPECT_EQ(button->text(), QString::fromLatin1(b.caption)) << b.name;
         EXPECT_EQ(button->isEnabled(), b.enabled) << b.name;
     }
-    EXPECT_EQ(control<QCheckBox>(w, "CheckBox2")->text(), QStringLiteral("Disable Screensaver"));
-    auto* themes = control<QComboBox>(w, "ThemeList");
+    EXPECT_EQ(control<QCheckBox>(w, "disableScreensaverBox")->text(),
+              QStringLiteral("Disable Screensaver"));
+    auto* themes = control<QComboBox>(w, "themeList");
     EXPECT_TRUE(themes->isEditable());
     EXPECT_EQ(themes->currentText(), QStringLiteral("No themes found...")) << "before it is shown";
 
@@ -80,7 +84,7 @@ TEST(ConfigurationWindow, TabsAndControlsAsGiven) {
     EXPECT_EQ(texts, (QStringList{"1024", "768"}));
     EXPECT_EQ(custom->findChild<QLabel*>()->text(), QStringLiteral("x"));
     w.show();
-    QTest::mouseClick(control<QPushButton>(w, "Button5"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "applyPlayerButton"), Qt::LeftButton);
     EXPECT_TRUE(fs::is_empty(t.path)) << "the ZumPlay tab writes nothing";
 
     // Each label names its field.
@@ -95,15 +99,15 @@ TEST(ConfigurationWindow, NoSettingsFileThenApplyCreatesIt) {
     TempFolder t;
     ConfigurationWindow w(t.path, [] { return 0; });
     w.show();
-    EXPECT_TRUE(control<QCheckBox>(w, "CheckBox2")->isChecked());
-    auto* themes = control<QComboBox>(w, "ThemeList");
+    EXPECT_TRUE(control<QCheckBox>(w, "disableScreensaverBox")->isChecked());
+    auto* themes = control<QComboBox>(w, "themeList");
     EXPECT_EQ(themes->currentText(), QString());
     EXPECT_EQ(themes->count(), 0);
-    auto* joysticks = control<QComboBox>(w, "ComboBox1");
+    auto* joysticks = control<QComboBox>(w, "joystickList");
     EXPECT_EQ(joysticks->count(), 0);
     EXPECT_EQ(joysticks->currentText(), QStringLiteral("No joysticks found.."));
 
-    QTest::mouseClick(control<QPushButton>(w, "Button3"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "applyFrontendButton"), Qt::LeftButton);
     EXPECT_EQ(t.read("ZumTV.ini"), "[Zumfe]\r\nTheme=\r\nDisableScreensaver=1\r\n\r\n");
 }
 
@@ -118,31 +122,31 @@ TEST(ConfigurationWindow, FilledFromTheCabinetAndWrittenBack) {
     ConfigurationWindow w(t.path, [] { return 3; });
     w.show();
     w.show();  // shown again: the lists are filled once
-    auto* themes = control<QComboBox>(w, "ThemeList");
+    auto* themes = control<QComboBox>(w, "themeList");
     EXPECT_EQ(items(*themes), (QStringList{"arcade", "Default", "Zeta"}));
     EXPECT_EQ(themes->currentIndex(), -1) << "no entry selected";
     EXPECT_EQ(themes->currentText(), QStringLiteral("Caf\u00e9")) << "shown, though no such folder";
-    EXPECT_FALSE(control<QCheckBox>(w, "CheckBox2")->isChecked());
-    auto* joysticks = control<QComboBox>(w, "ComboBox1");
+    EXPECT_FALSE(control<QCheckBox>(w, "disableScreensaverBox")->isChecked());
+    auto* joysticks = control<QComboBox>(w, "joystickList");
     EXPECT_EQ(items(*joysticks), (QStringList{"Joystick 0", "Joystick 1", "Joystick 2"}));
     EXPECT_EQ(joysticks->currentText(), QStringLiteral("Joystick 0"));
 
     // Written back unchanged: the same bytes, in the file's own spelling and section.
-    QTest::mouseClick(control<QPushButton>(w, "Button3"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "applyFrontendButton"), Qt::LeftButton);
     EXPECT_EQ(t.read("zumtv.INI"),
               "[zumfe]\r\nTheme=Caf\xE9\r\nDisableScreensaver=0\r\nUpKey=38\r\n\r\n");
 
     // Choosing an entry in the joystick list changes nothing.
     joysticks->setCurrentIndex(2);
     themes->setCurrentIndex(0);
-    control<QCheckBox>(w, "CheckBox2")->click();
-    QTest::mouseClick(control<QPushButton>(w, "Button3"), Qt::LeftButton);
+    control<QCheckBox>(w, "disableScreensaverBox")->click();
+    QTest::mouseClick(control<QPushButton>(w, "applyFrontendButton"), Qt::LeftButton);
     EXPECT_EQ(t.read("zumtv.INI"),
               "[zumfe]\r\nTheme=arcade\r\nDisableScreensaver=1\r\nUpKey=38\r\n\r\n");
 
     // Whatever is typed is written.
     themes->setEditText(QStringLiteral("Typed"));
-    QTest::mouseClick(control<QPushButton>(w, "Button3"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "applyFrontendButton"), Qt::LeftButton);
     EXPECT_NE(t.read("zumtv.INI").find("Theme=Typed\r\n"), std::string::npos);
 }
 
@@ -151,9 +155,9 @@ TEST(ConfigurationWindow, FailedApplyShowsTheMessageAndKeepsTheWindow) {
     fs::create_directory(t.path / "ZumTV.ini");
     ConfigurationWindow w(t.path, [] { return 0; });
     w.show();
-    auto* themes = control<QComboBox>(w, "ThemeList");
+    auto* themes = control<QComboBox>(w, "themeList");
     themes->setEditText(QStringLiteral("Mine"));
-    test::expectApplyRefused(w, "Button3", t.path / "ZumTV.ini");
+    test::expectApplyRefused(w, "applyFrontendButton", t.path / "ZumTV.ini");
     EXPECT_EQ(themes->currentText(), QStringLiteral("Mine"));
 }
 
@@ -166,11 +170,11 @@ TEST(ConfigurationWindow, ShowButtonsBringTheirWindowsUpAsTheyAre) {
     w.setJoystickAssignmentDialog(&joystick);
     w.show();
 
-    QTest::mouseClick(control<QPushButton>(w, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "editKeyAssignmentsButton"), Qt::LeftButton);
     EXPECT_TRUE(keys.isVisible());
     typed.setText(QStringLiteral("kept"));
     keys.showMinimized();
-    QTest::mouseClick(control<QPushButton>(w, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "editKeyAssignmentsButton"), Qt::LeftButton);
     EXPECT_TRUE(keys.isVisible());
     EXPECT_FALSE(keys.isMinimized());
     EXPECT_EQ(typed.text(), QStringLiteral("kept"));
@@ -178,11 +182,11 @@ TEST(ConfigurationWindow, ShowButtonsBringTheirWindowsUpAsTheyAre) {
     EXPECT_FALSE(keys.isVisible());
     EXPECT_TRUE(w.isVisible()) << "closing a tool window only hides it";
 
-    QTest::mouseClick(control<QPushButton>(w, "Button6"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "editJoystickAssignmentsButton"), Qt::LeftButton);
     EXPECT_TRUE(joystick.isVisible());
     EXPECT_TRUE(w.isVisible()) << "non-modal: the main window stays usable";
 
-    auto* editMenus = control<QPushButton>(w, "Button1");
+    auto* editMenus = control<QPushButton>(w, "editMenuLayoutButton");
     w.setMenuEditor(&editor);
     EXPECT_TRUE(editMenus->isEnabled());
     QTest::mouseClick(editMenus, Qt::LeftButton);

@@ -40,8 +40,8 @@ TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
     QStringList groups;
     for (auto* g : d.findChildren<QGroupBox*>()) groups << g->title();
     EXPECT_EQ(groups, (QStringList{"Axis", "Quit Sequence", "Buttons"}));
-    EXPECT_EQ(control<QCheckBox>(d, "CheckBox1")->text(), QStringLiteral("Enable"));
-    EXPECT_EQ(control<QPushButton>(d, "Button1")->text(), QStringLiteral("Apply"));
+    EXPECT_EQ(control<QCheckBox>(d, "quitSequenceBox")->text(), QStringLiteral("Enable"));
+    EXPECT_EQ(control<QPushButton>(d, "applyJoystickButton")->text(), QStringLiteral("Apply"));
     bool hint = false;
     for (auto* label : d.findChildren<QLabel*>())
         hint |= label->text() == QStringLiteral("Double click to clear.");
@@ -64,16 +64,16 @@ TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
 
     // Focus order: the axis fields, the quit check boxes by number, the quit key,
     // "Enable", the button fields by number, "Apply".
-    QStringList expected{"Edit1", "Edit2", "Edit3", "Edit4"};
+    QStringList expected{"upKeyField", "downKeyField", "leftKeyField", "rightKeyField"};
     const auto rows = joystickAssignmentRows();
     for (int n = 1; n <= 32; ++n) expected << QString::fromLatin1(rows[4 + n].checkBox);
-    expected << "Edit37"
-             << "CheckBox1";
+    expected << "quitKeyField"
+             << "quitSequenceBox";
     for (int n = 1; n <= 32; ++n) expected << QString::fromLatin1(rows[4 + n].field);
-    expected << "Button1";
-    control<QCheckBox>(d, "CheckBox1")->setChecked(true);  // everything enabled
+    expected << "applyJoystickButton";
+    control<QCheckBox>(d, "quitSequenceBox")->setChecked(true);  // everything enabled
     QStringList order;
-    QWidget* w = control<QLineEdit>(d, "Edit1");
+    QWidget* w = control<QLineEdit>(d, "upKeyField");
     for (int i = 0; i < expected.size(); ++i) {
         order << w->objectName();
         do w = w->nextInFocusChain();
@@ -88,41 +88,43 @@ TEST(JoystickAssignmentDialog, CaptureClearEnableAndApply) {
             "[ZumJoy]\nJoystickID=3\nUpKey=38\nButton1=13\nButton19=$41\nQuitKey=27\n"
             "QuitSequenceEnabled=true\nQuitButton4=1\nQuitButton32=7\n[ZumFE]\nTheme=Kept\n");
     JoystickAssignmentDialog d(t.path, noJoystick());
-    EXPECT_EQ(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("Up"));
-    EXPECT_EQ(control<QLineEdit>(d, "Edit5")->text(), QStringLiteral("Enter"));
-    EXPECT_EQ(control<QLineEdit>(d, "Edit25")->text(), QStringLiteral("A")) << "button 19";
-    EXPECT_EQ(control<QLineEdit>(d, "Edit37")->text(), QStringLiteral("Escape"));
-    auto* enable = control<QCheckBox>(d, "CheckBox1");
+    EXPECT_EQ(control<QLineEdit>(d, "upKeyField")->text(), QStringLiteral("Up"));
+    EXPECT_EQ(control<QLineEdit>(d, "button1KeyField")->text(), QStringLiteral("Enter"));
+    EXPECT_EQ(control<QLineEdit>(d, "button19KeyField")->text(), QStringLiteral("A"))
+        << "button 19";
+    EXPECT_EQ(control<QLineEdit>(d, "quitKeyField")->text(), QStringLiteral("Escape"));
+    auto* enable = control<QCheckBox>(d, "quitSequenceBox");
     EXPECT_FALSE(enable->isChecked()) << "\"true\" is no integer";
-    EXPECT_TRUE(control<QCheckBox>(d, "CheckBox6")->isChecked()) << "button 4";
-    EXPECT_TRUE(control<QCheckBox>(d, "CheckBox32")->isChecked()) << "button 32";
+    EXPECT_TRUE(control<QCheckBox>(d, "button4QuitBox")->isChecked()) << "button 4";
+    EXPECT_TRUE(control<QCheckBox>(d, "button32QuitBox")->isChecked()) << "button 32";
     // Disabled with the switch off, kept all the same.
-    EXPECT_FALSE(control<QCheckBox>(d, "CheckBox6")->isEnabled());
-    EXPECT_FALSE(control<QLineEdit>(d, "Edit37")->isEnabled());
-    EXPECT_TRUE(control<QLineEdit>(d, "Edit5")->isEnabled());
+    EXPECT_FALSE(control<QCheckBox>(d, "button4QuitBox")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(d, "quitKeyField")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(d, "button1KeyField")->isEnabled());
 
     d.show();
-    test::expectCaptures(d, {
-                                {"Edit2", Qt::Key_Down, Qt::NoModifier, "Down"},
-                                {"Edit3", Qt::Key_Return, Qt::NoModifier, "Enter"},
-                                {"Edit4", Qt::Key_Escape, Qt::NoModifier, "Escape"},
-                                {"Edit8", Qt::Key_5, Qt::KeypadModifier, "5"},          // button 3
-                                {"Edit7", Qt::Key_5, Qt::NoModifier, "5"},              // button 4
-                                {"Edit26", Qt::Key_Shift, Qt::ShiftModifier, "Shift"},  // button 32
-                            });
-    QTest::mouseDClick(control<QLineEdit>(d, "Edit1"), Qt::LeftButton);
-    EXPECT_EQ(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("None"));
-    QTest::mouseDClick(control<QLineEdit>(d, "Edit5"), Qt::LeftButton);  // button 1
+    test::expectCaptures(
+        d, {
+               {"downKeyField", Qt::Key_Down, Qt::NoModifier, "Down"},
+               {"leftKeyField", Qt::Key_Return, Qt::NoModifier, "Enter"},
+               {"rightKeyField", Qt::Key_Escape, Qt::NoModifier, "Escape"},
+               {"button3KeyField", Qt::Key_5, Qt::KeypadModifier, "5"},          // button 3
+               {"button4KeyField", Qt::Key_5, Qt::NoModifier, "5"},              // button 4
+               {"button32KeyField", Qt::Key_Shift, Qt::ShiftModifier, "Shift"},  // button 32
+           });
+    QTest::mouseDClick(control<QLineEdit>(d, "upKeyField"), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(d, "upKeyField")->text(), QStringLiteral("None"));
+    QTest::mouseDClick(control<QLineEdit>(d, "button1KeyField"), Qt::LeftButton);  // button 1
 
-    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(d, "applyJoystickButton"), Qt::LeftButton);
     const std::string withSwitchOff = t.read("ZumTV.ini");
 
     enable->click();
-    EXPECT_TRUE(control<QCheckBox>(d, "CheckBox20")->isEnabled());
-    EXPECT_TRUE(control<QLineEdit>(d, "Edit37")->isEnabled());
-    control<QCheckBox>(d, "CheckBox20")->click();  // button 19 joins the quit sequence
-    control<QCheckBox>(d, "CheckBox6")->click();   // button 4 leaves it
-    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+    EXPECT_TRUE(control<QCheckBox>(d, "button19QuitBox")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(d, "quitKeyField")->isEnabled());
+    control<QCheckBox>(d, "button19QuitBox")->click();  // button 19 joins the quit sequence
+    control<QCheckBox>(d, "button4QuitBox")->click();   // button 4 leaves it
+    QTest::mouseClick(control<QPushButton>(d, "applyJoystickButton"), Qt::LeftButton);
 
     const auto buttons = [](int n) {
         return n == 3 ? "101" : n == 4 ? "53" : n == 19 ? "65" : n == 32 ? "16" : "0";
@@ -148,8 +150,8 @@ TEST(JoystickAssignmentDialog, NewSectionHoldsTheSeventyOneKeysInOrder) {
     TempFolder t;
     JoystickAssignmentDialog d(t.path, noJoystick());
     d.show();
-    QTest::keyClick(control<QLineEdit>(d, "Edit21"), Qt::Key_X);  // button 17
-    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+    QTest::keyClick(control<QLineEdit>(d, "button17KeyField"), Qt::Key_X);  // button 17
+    QTest::mouseClick(control<QPushButton>(d, "applyJoystickButton"), Qt::LeftButton);
     EXPECT_EQ(t.read("zumtv.ini"),
               test::joystickSectionText(
                   "[ZumJoy]\r\nJoystickID=0\r\nUpKey=0\r\nDownKey=0\r\nLeftKey=0\r\n"
@@ -158,7 +160,7 @@ TEST(JoystickAssignmentDialog, NewSectionHoldsTheSeventyOneKeysInOrder) {
 
     fs::remove(t.path / "zumtv.ini");
     fs::create_directory(t.path / "zumtv.ini");
-    test::expectApplyRefused(d, "Button1", t.path / "zumtv.ini");
+    test::expectApplyRefused(d, "applyJoystickButton", t.path / "zumtv.ini");
     EXPECT_EQ(d.mapping().Button[16], 88) << "kept";
 }
 
@@ -186,7 +188,7 @@ class JoystickMonitorTest : public ::testing::Test {
     // Ticks until the labels show `expected`: the pad's events arrive on their own time.
     static bool ticksTo(JoystickAssignmentDialog& d, const QStringList& expected) {
         return test::runUntil([&] {
-            d.Timer1Timer();
+            d.tick();
             return red(d) == expected;
         });
     }
@@ -265,7 +267,7 @@ TEST_F(JoystickMonitorTest, IdleTicksTouchNoLabel) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     QCoreApplication::processEvents();
     counter.changes = 0;
-    for (int i = 0; i < 20; ++i) d.Timer1Timer();
+    for (int i = 0; i < 20; ++i) d.tick();
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.changes, 0);
     button(5, true);
@@ -300,7 +302,7 @@ TEST_F(JoystickMonitorTest, WatchesTheStoredJoystickId) {
     for (auto* label : d.findChildren<QLabel*>())
         lineNamesIt |= label->text() == QStringLiteral("Joystick 1 is not connected.");
     EXPECT_TRUE(lineNamesIt);
-    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(d, "applyJoystickButton"), Qt::LeftButton);
     EXPECT_NE(folder_.read("ZumTV.ini").find("JoystickID=1\r\n"), std::string::npos);
 }
 

@@ -24,7 +24,7 @@ TEST(JoystickAssignments, EveryRowHasItsOwnControlsAndKey) {
     EXPECT_EQ(fields.size(), 37u);
     EXPECT_EQ(labels.size(), 36u);
     EXPECT_EQ(checkBoxes.size(), 32u);
-    EXPECT_EQ(checkBoxes.count("CheckBox1"), 0u) << "that one is \"Enable\"";
+    EXPECT_EQ(checkBoxes.count("quitSequenceBox"), 0u) << "that one is \"Enable\"";
     // Each row reached a key of its own, in the order of the rows.
     EXPECT_EQ(m.UpKey, 1000);
     EXPECT_EQ(m.DownKey, 1001);
@@ -35,6 +35,11 @@ TEST(JoystickAssignments, EveryRowHasItsOwnControlsAndKey) {
         EXPECT_EQ(m.Button[n - 1], 1004 + n) << n;
         EXPECT_EQ(rows[4 + n].button, n);
         EXPECT_EQ(rows[4 + n].caption, std::to_string(n));
+        // The tests and the reader find a button's controls by its number.
+        const std::string button = "button" + std::to_string(n);
+        EXPECT_EQ(rows[4 + n].field, button + "KeyField");
+        EXPECT_EQ(rows[4 + n].label, button + "Label");
+        EXPECT_EQ(rows[4 + n].checkBox, button + "QuitBox");
     }
 }
 

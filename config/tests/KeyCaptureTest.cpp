@@ -102,7 +102,7 @@ TEST(KeyAssignmentDialog, LaidOutAsGiven) {
     auto* tabs = d.findChild<QTabWidget*>();
     ASSERT_EQ(tabs->count(), 1);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("General"));
-    EXPECT_EQ(control<QPushButton>(d, "Button1")->text(), QStringLiteral("Apply"));
+    EXPECT_EQ(control<QPushButton>(d, "applyKeysButton")->text(), QStringLiteral("Apply"));
     bool hint = false;
     for (auto* label : d.findChildren<QLabel*>())
         hint |= label->text() == QStringLiteral("Click on a text field, and hit a key.");
@@ -141,25 +141,25 @@ TEST(KeyAssignmentDialog, KeysPressedInTheFieldsAreWrittenByApply) {
             "[Other]\r\nA=1\r\n[ZumFE]\r\nTheme=Default\r\nUpKey=300\r\nLeftKey=$25\r\n"
             "RightKey=abc\r\nCancelKey=-1\r\n");
     KeyAssignmentDialog d(t.path);
-    EXPECT_EQ(control<QLineEdit>(d, "Edit7")->text(), QStringLiteral(","));  // 300: low 8 bits
-    EXPECT_EQ(control<QLineEdit>(d, "Edit5")->text(), QStringLiteral("Left"));
-    EXPECT_EQ(control<QLineEdit>(d, "Edit6")->text(), QStringLiteral("None"));
-    EXPECT_EQ(control<QLineEdit>(d, "Edit2")->text(), QString(QChar(0xFF)));
+    EXPECT_EQ(control<QLineEdit>(d, "upKeyField")->text(), QStringLiteral(","));  // 300: low 8 bits
+    EXPECT_EQ(control<QLineEdit>(d, "leftKeyField")->text(), QStringLiteral("Left"));
+    EXPECT_EQ(control<QLineEdit>(d, "rightKeyField")->text(), QStringLiteral("None"));
+    EXPECT_EQ(control<QLineEdit>(d, "cancelKeyField")->text(), QString(QChar(0xFF)));
     d.show();
 
     test::expectCaptures(d, {
-                                {"Edit1", Qt::Key_Return, Qt::NoModifier, "Enter"},
-                                {"Edit2", Qt::Key_Escape, Qt::NoModifier, "Escape"},
-                                {"Edit4", Qt::Key_5, Qt::KeypadModifier, "5"},
-                                {"Edit5", Qt::Key_5, Qt::NoModifier, "5"},
-                                {"Edit6", Qt::Key_Control, Qt::ControlModifier, "Control"},
+                                {"selectKeyField", Qt::Key_Return, Qt::NoModifier, "Enter"},
+                                {"cancelKeyField", Qt::Key_Escape, Qt::NoModifier, "Escape"},
+                                {"downKeyField", Qt::Key_5, Qt::KeypadModifier, "5"},
+                                {"leftKeyField", Qt::Key_5, Qt::NoModifier, "5"},
+                                {"rightKeyField", Qt::Key_Control, Qt::ControlModifier, "Control"},
                             });
     // Held down: the same capture again.
-    QTest::keyPress(control<QLineEdit>(d, "Edit6"), Qt::Key_Right);
-    QTest::keyPress(control<QLineEdit>(d, "Edit6"), Qt::Key_Right);
-    EXPECT_EQ(control<QLineEdit>(d, "Edit6")->text(), QStringLiteral("Right"));
+    QTest::keyPress(control<QLineEdit>(d, "rightKeyField"), Qt::Key_Right);
+    QTest::keyPress(control<QLineEdit>(d, "rightKeyField"), Qt::Key_Right);
+    EXPECT_EQ(control<QLineEdit>(d, "rightKeyField")->text(), QStringLiteral("Right"));
 
-    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(d, "applyKeysButton"), Qt::LeftButton);
     EXPECT_TRUE(d.isVisible());
     // Up kept as 300; keypad 5 and main 5 stay apart.
     EXPECT_EQ(t.read("ZumTV.ini"),
@@ -171,14 +171,14 @@ TEST(KeyAssignmentDialog, FailedApplyKeepsTheValues) {
     TempFolder t;
     KeyAssignmentDialog d(t.path);
     d.show();
-    QTest::keyClick(control<QLineEdit>(d, "Edit1"), Qt::Key_Space);
+    QTest::keyClick(control<QLineEdit>(d, "selectKeyField"), Qt::Key_Space);
     fs::create_directory(t.path / "zumTV.ini");
-    test::expectApplyRefused(d, "Button1", t.path / "zumTV.ini");
+    test::expectApplyRefused(d, "applyKeysButton", t.path / "zumTV.ini");
     EXPECT_EQ(d.keys().select, 32);
-    EXPECT_EQ(control<QLineEdit>(d, "Edit1")->text(), QStringLiteral("Space"));
+    EXPECT_EQ(control<QLineEdit>(d, "selectKeyField")->text(), QStringLiteral("Space"));
 
     fs::remove(t.path / "zumTV.ini");
-    QTest::mouseClick(control<QPushButton>(d, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(d, "applyKeysButton"), Qt::LeftButton);
     EXPECT_NE(t.read("zumTV.ini").find("SelectKey=32\r\n"), std::string::npos);
 }
 

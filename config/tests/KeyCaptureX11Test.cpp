@@ -81,24 +81,25 @@ TEST_F(KeyCaptureX11Test, KeysArriveAsTheirVirtualKeys) {
         {{XK_KP_Subtract}, "-", 109},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(capturedIn("Edit1", c.keys), c.shown) << c.shown.toStdString();
+        EXPECT_EQ(capturedIn("selectKeyField", c.keys), c.shown) << c.shown.toStdString();
         EXPECT_EQ(dialog_.keys().select, c.stored) << c.shown.toStdString();
         EXPECT_TRUE(dialog_.isVisible());
     }
 }
 
 TEST_F(KeyCaptureX11Test, KeypadDigitsWithNumLockAndWithout) {
-    EXPECT_EQ(capturedIn("Edit7", {XK_KP_Begin}), QString(QChar(12)));  // the keypad's 5: Clear
+    EXPECT_EQ(capturedIn("upKeyField", {XK_KP_Begin}),
+              QString(QChar(12)));  // the keypad's 5: Clear
     EXPECT_EQ(dialog_.keys().up, 12);
     press({XK_Num_Lock});
-    EXPECT_EQ(capturedIn("Edit7", {XK_KP_5}), QStringLiteral("5"));
+    EXPECT_EQ(capturedIn("upKeyField", {XK_KP_5}), QStringLiteral("5"));
     EXPECT_EQ(dialog_.keys().up, 101);
     press({XK_Num_Lock});
 }
 
 TEST_F(KeyCaptureX11Test, TabAndShiftTabOnlyMoveTheFocus) {
-    QLineEdit* select = control<QLineEdit>(dialog_, "Edit1");
-    QLineEdit* cancel = control<QLineEdit>(dialog_, "Edit2");
+    QLineEdit* select = control<QLineEdit>(dialog_, "selectKeyField");
+    QLineEdit* cancel = control<QLineEdit>(dialog_, "cancelKeyField");
     select->setFocus();
     press({XK_Tab});
     ASSERT_TRUE(test::runUntil([&] { return cancel->hasFocus(); }, 3000));

@@ -113,7 +113,7 @@ void click(QWidget* parent, const char* buttonName) {
 TEST(MenuEditorWindow, ControlsCaptionsAndMenu) {
     Editor e;
     MenuEditorWindow& w = *e.window;
-    EXPECT_EQ(w.objectName(), QStringLiteral("Form3"));
+    EXPECT_EQ(w.objectName(), QStringLiteral("menuEditorWindow"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Edit Menu Layout"));
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "not resizable";
     EXPECT_GE(w.centralWidget()->width(), 396);
@@ -125,32 +125,33 @@ TEST(MenuEditorWindow, ControlsCaptionsAndMenu) {
         const char* label;
         const char* caption;
         const char* buddy;
-    } labels[] = {{"Label1", "Select Menu to edit:", "ComboBox1"},
-                  {"Label2", "Select Menu Item to edit:", "ComboBox2"},
-                  {"Label3", "Item Type:", "ComboBox3"},
-                  {"Label8", "Item Name:", "Edit4"},
-                  {"Label4", "Menu Link:", "ComboBox4"},
-                  {"Label5", "List Folder:", "Edit1"},
-                  {"Label6", "Executable:", "Edit2"},
-                  {"Label7", "Parameters:", "Edit3"}};
+    } labels[] = {{"menuLabel", "Select Menu to edit:", "menuBox"},
+                  {"itemLabel", "Select Menu Item to edit:", "itemBox"},
+                  {"typeLabel", "Item Type:", "typeBox"},
+                  {"nameLabel", "Item Name:", "nameEdit"},
+                  {"linkLabel", "Menu Link:", "linkBox"},
+                  {"folderLabel", "List Folder:", "folderEdit"},
+                  {"exeLabel", "Executable:", "exeEdit"},
+                  {"paramsLabel", "Parameters:", "paramsEdit"}};
     for (const auto& l : labels) {
         EXPECT_EQ(e.label(l.label)->text(), QString::fromLatin1(l.caption));
         ASSERT_NE(e.label(l.label)->buddy(), nullptr) << l.label;
         EXPECT_EQ(e.label(l.label)->buddy()->objectName(), QString::fromLatin1(l.buddy));
     }
-    EXPECT_EQ(e.get<QPushButton>("Button1")->text(), QStringLiteral("Update Icon"));
-    EXPECT_EQ(e.check("CheckBox1")->text(),
+    EXPECT_EQ(e.get<QPushButton>("updateIconButton")->text(), QStringLiteral("Update Icon"));
+    EXPECT_EQ(e.check("paramsFirstBox")->text(),
               QStringLiteral("Send command line parameters before the data file."));
-    EXPECT_EQ(e.check("CheckBox2")->text(), QStringLiteral("Pause FE while program runs."));
-    EXPECT_EQ(e.check("CheckBox3")->text(), QStringLiteral("Put quotations around file name."));
-    EXPECT_TRUE(e.get<QGroupBox>("GroupBox1")->title().isEmpty());
-    EXPECT_TRUE(e.get<QGroupBox>("GroupBox2")->title().isEmpty());
-    EXPECT_EQ(e.get<QLabel>("Image1")->parentWidget()->objectName(), QStringLiteral("Panel1"));
+    EXPECT_EQ(e.check("pauseBox")->text(), QStringLiteral("Pause FE while program runs."));
+    EXPECT_EQ(e.check("quoteBox")->text(), QStringLiteral("Put quotations around file name."));
+    EXPECT_TRUE(e.get<QGroupBox>("itemFrame")->title().isEmpty());
+    EXPECT_TRUE(e.get<QGroupBox>("fieldsFrame")->title().isEmpty());
+    EXPECT_EQ(e.get<QLabel>("preview")->parentWidget()->objectName(),
+              QStringLiteral("previewPanel"));
     QStringList types;
-    for (int i = 0; i < e.box("ComboBox3")->count(); ++i) types << e.box("ComboBox3")->itemText(i);
+    for (int i = 0; i < e.box("typeBox")->count(); ++i) types << e.box("typeBox")->itemText(i);
     EXPECT_EQ(types,
               (QStringList{"Menu Link", "Folder List", "Launcher", "Shutdown", "Reboot", "Quit"}));
-    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"}) {
+    for (const char* name : {"menuBox", "itemBox", "typeBox", "linkBox"}) {
         EXPECT_TRUE(e.box(name)->isEditable()) << name;
     }
 
@@ -171,22 +172,22 @@ TEST(MenuEditorWindow, ControlsCaptionsAndMenu) {
                                  "Remove/Remove Current Menu/Remove Current Item", "-", "Save"}));
 
     QStringList order;
-    QWidget* at = e.box("ComboBox1");
+    QWidget* at = e.box("menuBox");
     for (int i = 0; i < 13; ++i) {
         order << at->objectName();
         do at = at->nextInFocusChain();
         while (!(at->focusPolicy() & Qt::TabFocus) || at->objectName().isEmpty() ||
                !at->isVisibleTo(&w));
     }
-    EXPECT_EQ(order, (QStringList{"ComboBox1", "ComboBox2", "ComboBox3", "Edit4", "ComboBox4",
-                                  "Edit1", "Edit2", "Edit3", "Edit5", "Button1", "CheckBox1",
-                                  "CheckBox2", "CheckBox3"}));
+    EXPECT_EQ(order, (QStringList{"menuBox", "itemBox", "typeBox", "nameEdit", "linkBox",
+                                  "folderEdit", "exeEdit", "paramsEdit", "iconEdit",
+                                  "updateIconButton", "paramsFirstBox", "pauseBox", "quoteBox"}));
 }
 
 TEST(MenuEditorWindow, EachTypeOffersItsBoxes) {
     Editor e;
-    EXPECT_EQ(e.box("ComboBox1")->currentText(), QStringLiteral("Main"));
-    EXPECT_EQ(e.box("ComboBox2")->currentIndex(), 0) << "the first item is shown at once";
+    EXPECT_EQ(e.box("menuBox")->currentText(), QStringLiteral("Main"));
+    EXPECT_EQ(e.box("itemBox")->currentIndex(), 0) << "the first item is shown at once";
     const struct {
         int position;
         const char* type;
@@ -201,14 +202,14 @@ TEST(MenuEditorWindow, EachTypeOffersItsBoxes) {
         {5, "Shutdown", "0000000", "||||000"},
         {6, "None", "0000000", "||||000"},
     };
-    const char* boxes[] = {"ComboBox4", "Edit1", "Edit2", "Edit3"};
-    const char* labels[] = {"Label4", "Label5", "Label6", "Label7"};
-    const char* checks[] = {"CheckBox1", "CheckBox2", "CheckBox3"};
+    const char* boxes[] = {"linkBox", "folderEdit", "exeEdit", "paramsEdit"};
+    const char* labels[] = {"linkLabel", "folderLabel", "exeLabel", "paramsLabel"};
+    const char* checks[] = {"paramsFirstBox", "pauseBox", "quoteBox"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        e.pick("ComboBox2", c.position);
-        EXPECT_EQ(e.box("ComboBox3")->currentText(), QString::fromLatin1(c.type));
-        EXPECT_EQ(e.edit("Edit4")->text(), e.box("ComboBox2")->itemText(c.position));
+        e.pick("itemBox", c.position);
+        EXPECT_EQ(e.box("typeBox")->currentText(), QString::fromLatin1(c.type));
+        EXPECT_EQ(e.edit("nameEdit")->text(), e.box("itemBox")->itemText(c.position));
         QString enabled, shown;
         for (int i = 0; i < 4; ++i) {
             QWidget* w = e.window->findChild<QWidget*>(QString::fromLatin1(boxes[i]));
@@ -224,7 +225,7 @@ TEST(MenuEditorWindow, EachTypeOffersItsBoxes) {
         }
         EXPECT_EQ(enabled, QString::fromLatin1(c.enabled));
         EXPECT_EQ(shown, QString::fromLatin1(c.shown));
-        for (const char* always : {"ComboBox3", "Edit4", "Edit5", "Button1"}) {
+        for (const char* always : {"typeBox", "nameEdit", "iconEdit", "updateIconButton"}) {
             EXPECT_TRUE(e.window->findChild<QWidget*>(QString::fromLatin1(always))->isEnabled());
         }
     }
@@ -233,25 +234,25 @@ TEST(MenuEditorWindow, EachTypeOffersItsBoxes) {
 
 TEST(MenuEditorWindow, EmptyAndTypedChoices) {
     Editor e;
-    QTest::keyClicks(e.box("ComboBox1")->lineEdit(), "X");  // "MainX": no such menu
-    EXPECT_EQ(e.box("ComboBox2")->count(), 0);
-    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("None"));
-    EXPECT_EQ(e.edit("Edit4")->text(), QString());
-    EXPECT_FALSE(e.get<QLabel>("Image1")->isVisible());
-    for (const char* name :
-         {"ComboBox4", "Edit1", "Edit2", "Edit3", "CheckBox1", "CheckBox2", "CheckBox3"}) {
+    QTest::keyClicks(e.box("menuBox")->lineEdit(), "X");  // "MainX": no such menu
+    EXPECT_EQ(e.box("itemBox")->count(), 0);
+    EXPECT_EQ(e.box("typeBox")->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(e.edit("nameEdit")->text(), QString());
+    EXPECT_FALSE(e.get<QLabel>("preview")->isVisible());
+    for (const char* name : {"linkBox", "folderEdit", "exeEdit", "paramsEdit", "paramsFirstBox",
+                             "pauseBox", "quoteBox"}) {
         EXPECT_FALSE(e.window->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
     }
     const std::string before = e.workingCopy();
-    QTest::keyClicks(e.edit("Edit4"), "Nothing");
+    QTest::keyClicks(e.edit("nameEdit"), "Nothing");
     EXPECT_EQ(e.workingCopy(), before);
 
-    e.pick("ComboBox1", 0);
-    QTest::keyClicks(e.box("ComboBox2")->lineEdit(), "?");  // typed: item number 0
-    EXPECT_EQ(e.edit("Edit4")->text(), QStringLiteral("Games?"));
-    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("None"));
-    EXPECT_FALSE(e.box("ComboBox4")->isEnabled());
-    QTest::keyClicks(e.edit("Edit4"), "!");
+    e.pick("menuBox", 0);
+    QTest::keyClicks(e.box("itemBox")->lineEdit(), "?");  // typed: item number 0
+    EXPECT_EQ(e.edit("nameEdit")->text(), QStringLiteral("Games?"));
+    EXPECT_EQ(e.box("typeBox")->currentText(), QStringLiteral("None"));
+    EXPECT_FALSE(e.box("linkBox")->isEnabled());
+    QTest::keyClicks(e.edit("nameEdit"), "!");
     EXPECT_EQ(e.workingCopy(), before);
 }
 
@@ -266,99 +267,99 @@ TEST(MenuEditorWindow, TypeChangeAsksFirst) {
     EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Yes));
 
     Editor e;
-    e.pick("ComboBox2", 1);  // Folder List
+    e.pick("itemBox", 1);  // Folder List
     e.answer = true;
-    e.pick("ComboBox3", 0);  // Menu Link
+    e.pick("typeBox", 0);  // Menu Link
     EXPECT_EQ(e.questions, 1);
     EXPECT_EQ(e.stored("Main", 2, ItemField::Type), "MENU");
     EXPECT_EQ(e.stored("Main", 2, ItemField::Path), "");
     EXPECT_EQ(e.stored("Main", 2, ItemField::UseQuote), "1") << "the flags stay";
-    EXPECT_TRUE(e.box("ComboBox4")->isEnabled());
-    EXPECT_FALSE(e.edit("Edit1")->isEnabled());
+    EXPECT_TRUE(e.box("linkBox")->isEnabled());
+    EXPECT_FALSE(e.edit("folderEdit")->isEnabled());
 
-    e.pick("ComboBox2", 2);  // Launcher
+    e.pick("itemBox", 2);  // Launcher
     e.answer = false;
     std::string before = e.workingCopy();
-    e.pick("ComboBox3", 5);  // Quit, declined
-    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("Launcher"));
+    e.pick("typeBox", 5);  // Quit, declined
+    EXPECT_EQ(e.box("typeBox")->currentText(), QStringLiteral("Launcher"));
     EXPECT_EQ(e.workingCopy(), before);
-    e.pick("ComboBox3", 2);  // the caption shown already: no change, no question
+    e.pick("typeBox", 2);  // the caption shown already: no change, no question
     EXPECT_EQ(e.questions, 2);
 
-    e.pick("ComboBox2", 6);                                 // no known type
-    QTest::keyClicks(e.box("ComboBox3")->lineEdit(), "Q");  // each keystroke asks
+    e.pick("itemBox", 6);                                 // no known type
+    QTest::keyClicks(e.box("typeBox")->lineEdit(), "Q");  // each keystroke asks
     EXPECT_EQ(e.questions, 3);
-    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(e.box("typeBox")->currentText(), QStringLiteral("None"));
     EXPECT_EQ(e.workingCopy(), before);
 
     e.answer = true;
-    QTest::keyClicks(e.box("ComboBox3")->lineEdit(), "Q");  // no caption: no type stored
+    QTest::keyClicks(e.box("typeBox")->lineEdit(), "Q");  // no caption: no type stored
     EXPECT_EQ(e.stored("Main", 7, ItemField::Type), "Launcher");
     EXPECT_EQ(e.stored("Main", 7, ItemField::Exe), "");
-    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(e.box("typeBox")->currentText(), QStringLiteral("None"));
 }
 
 TEST(MenuEditorWindow, FieldsAreStoredAsTheUserTypes) {
     Editor e;
-    e.pick("ComboBox2", 2);
-    QTest::keyClicks(e.edit("Edit4"), "site");
-    EXPECT_EQ(e.box("ComboBox2")->itemText(2), QStringLiteral("Website"));
-    EXPECT_EQ(e.box("ComboBox2")->currentIndex(), 2);
-    EXPECT_EQ(e.box("ComboBox2")->currentText(), QStringLiteral("Website"));
+    e.pick("itemBox", 2);
+    QTest::keyClicks(e.edit("nameEdit"), "site");
+    EXPECT_EQ(e.box("itemBox")->itemText(2), QStringLiteral("Website"));
+    EXPECT_EQ(e.box("itemBox")->currentIndex(), 2);
+    EXPECT_EQ(e.box("itemBox")->currentText(), QStringLiteral("Website"));
     EXPECT_EQ(e.stored("Main", 3, ItemField::Name), "Website");
-    QTest::keyClicks(e.edit("Edit2"), ".sh");
-    QTest::keyClick(e.edit("Edit3"), Qt::Key_Backspace);
-    QTest::keyClick(e.check("CheckBox2"), Qt::Key_Space);
+    QTest::keyClicks(e.edit("exeEdit"), ".sh");
+    QTest::keyClick(e.edit("paramsEdit"), Qt::Key_Backspace);
+    QTest::keyClick(e.check("pauseBox"), Qt::Key_Space);
     EXPECT_EQ(e.stored("Main", 3, ItemField::Exe), "/bin/web.sh");
     EXPECT_EQ(e.stored("Main", 3, ItemField::Params), "-");
     EXPECT_EQ(e.stored("Main", 3, ItemField::Wait), "0");
 
     // A menu picked from the link box is stored under its own bytes, not as displayed.
-    e.pick("ComboBox2", 0);
-    e.pick("ComboBox4", 1);
-    EXPECT_EQ(e.box("ComboBox4")->currentText(), QString::fromUtf8("Jeux \xC3\xA9t\xC3\xA9"));
+    e.pick("itemBox", 0);
+    e.pick("linkBox", 1);
+    EXPECT_EQ(e.box("linkBox")->currentText(), QString::fromUtf8("Jeux \xC3\xA9t\xC3\xA9"));
     EXPECT_EQ(e.stored("Main", 1, ItemField::Link), "Jeux \xE9t\xE9");
-    e.box("ComboBox4")->lineEdit()->selectAll();
-    QTest::keyClicks(e.box("ComboBox4")->lineEdit(), "Typed");
+    e.box("linkBox")->lineEdit()->selectAll();
+    QTest::keyClicks(e.box("linkBox")->lineEdit(), "Typed");
     EXPECT_EQ(e.stored("Main", 1, ItemField::Link), "Typed");
 }
 
 TEST(MenuEditorWindow, IconPreview) {
     Editor e;
-    auto* image = e.get<QLabel>("Image1");
+    auto* image = e.get<QLabel>("preview");
     ASSERT_TRUE(image->isVisible());
     const QImage shown = image->pixmap().toImage();
     ASSERT_EQ(shown.size(), QSize(94, 94));
-    EXPECT_EQ(e.edit("Edit5")->text(), QStringLiteral("keyed.bmp"));
+    EXPECT_EQ(e.edit("iconEdit")->text(), QStringLiteral("keyed.bmp"));
     EXPECT_EQ(qAlpha(shown.pixel(10, 10)), 255);
     EXPECT_EQ(qRed(shown.pixel(10, 10)), 255);
     EXPECT_EQ(qAlpha(shown.pixel(80, 80)), 0) << "the lower-left colour is transparent";
     EXPECT_EQ(qAlpha(shown.pixel(80, 10)), 0);
 
-    e.pick("ComboBox2", 1);  // no icon
+    e.pick("itemBox", 1);  // no icon
     EXPECT_FALSE(image->isVisible());
-    EXPECT_EQ(e.edit("Edit5")->text(), QString());
+    EXPECT_EQ(e.edit("iconEdit")->text(), QString());
     EXPECT_TRUE(e.messages.empty());
 
-    e.pick("ComboBox2", 2);  // a picture that is not there
+    e.pick("itemBox", 2);  // a picture that is not there
     ASSERT_EQ(e.messages.size(), 1u);
     EXPECT_EQ(e.messages[0], QStringLiteral("Cannot open file .\\Themes\\Blue\\missing.bmp"));
     EXPECT_TRUE(image->isVisible());
     EXPECT_TRUE(image->pixmap().isNull());
-    EXPECT_EQ(e.edit("Edit2")->text(), QStringLiteral("/bin/web")) << "the rest is shown";
+    EXPECT_EQ(e.edit("exeEdit")->text(), QStringLiteral("/bin/web")) << "the rest is shown";
 
     // Typed into the icon name box: stored only by "Update Icon".
-    e.edit("Edit5")->setText(QStringLiteral("PLAIN.bmp"));
-    e.pick("ComboBox2", 2);
+    e.edit("iconEdit")->setText(QStringLiteral("PLAIN.bmp"));
+    e.pick("itemBox", 2);
     EXPECT_EQ(e.stored("Main", 3, ItemField::Icon), "missing.bmp");
     e.messages.clear();
-    e.edit("Edit5")->setText(QStringLiteral("PLAIN.bmp"));
-    click(e.window.get(), "Button1");
+    e.edit("iconEdit")->setText(QStringLiteral("PLAIN.bmp"));
+    click(e.window.get(), "updateIconButton");
     EXPECT_EQ(e.stored("Main", 3, ItemField::Icon), "PLAIN.bmp");
     EXPECT_TRUE(e.messages.empty());
     EXPECT_EQ(qBlue(image->pixmap().toImage().pixel(70, 20)), 255);
-    e.edit("Edit5")->clear();
-    click(e.window.get(), "Button1");
+    e.edit("iconEdit")->clear();
+    click(e.window.get(), "updateIconButton");
     EXPECT_EQ(e.stored("Main", 3, ItemField::Icon), "");
     EXPECT_FALSE(image->isVisible());
 }
@@ -368,72 +369,72 @@ TEST(MenuEditorWindow, NewMenusAndItemsThroughTheDialogs) {
     bool refusedEmpty = false;
     whenDialogOpens([&](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("New Menu"));
-        EXPECT_EQ(d->focusWidget()->objectName(), QStringLiteral("Edit1"));
-        click(d, "Button1");  // "Ok" with no name does nothing
+        EXPECT_EQ(d->focusWidget()->objectName(), QStringLiteral("nameEdit"));
+        click(d, "okButton");  // "Ok" with no name does nothing
         refusedEmpty = d->isVisible();
-        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("Edit1")), "Movies");
-        click(d, "Button1");
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("nameEdit")), "Movies");
+        click(d, "okButton");
     });
-    e.trigger("NewMenu1");
+    e.trigger("newMenuAction");
     EXPECT_TRUE(refusedEmpty);
-    EXPECT_EQ(e.box("ComboBox1")->count(), 3);
-    EXPECT_EQ(e.box("ComboBox1")->currentText(), QStringLiteral("Movies"));
-    EXPECT_EQ(e.box("ComboBox4")->count(), 3) << "the link box lists it too";
-    EXPECT_EQ(e.box("ComboBox2")->count(), 0);
-    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(e.box("menuBox")->count(), 3);
+    EXPECT_EQ(e.box("menuBox")->currentText(), QStringLiteral("Movies"));
+    EXPECT_EQ(e.box("linkBox")->count(), 3) << "the link box lists it too";
+    EXPECT_EQ(e.box("itemBox")->count(), 0);
+    EXPECT_EQ(e.box("typeBox")->currentText(), QStringLiteral("None"));
 
     whenDialogOpens([](QDialog* d) {
-        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(),
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->text(),
                   QStringLiteral("Movies"))
             << "the last name stays";
         d->close();  // the close box declines
     });
-    e.trigger("NewMenu1");
-    EXPECT_EQ(e.window->newMenuDialog().answer(), 0);
-    EXPECT_EQ(e.box("ComboBox1")->count(), 3);
+    e.trigger("newMenuAction");
+    EXPECT_EQ(e.window->newMenuDialog().result(), QDialog::Rejected);
+    EXPECT_EQ(e.box("menuBox")->count(), 3);
 
     whenDialogOpens([](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("New Item"));
-        EXPECT_EQ(d->focusWidget()->objectName(), QStringLiteral("ComboBox3"));
-        auto* type = d->findChild<QComboBox*>(QStringLiteral("ComboBox3"));
+        EXPECT_EQ(d->focusWidget()->objectName(), QStringLiteral("typeBox"));
+        auto* type = d->findChild<QComboBox*>(QStringLiteral("typeBox"));
         EXPECT_EQ(type->currentText(), QStringLiteral("Menu Link"));
         type->setCurrentIndex(2);
-        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("Edit4")), "Film");
-        click(d, "Button2");
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("nameEdit")), "Film");
+        click(d, "okButton");
     });
-    e.trigger("NewItem1");
-    EXPECT_EQ(e.box("ComboBox2")->count(), 1);
-    EXPECT_EQ(e.box("ComboBox2")->currentText(), QStringLiteral("Film"));
-    EXPECT_EQ(e.box("ComboBox3")->currentText(), QStringLiteral("Launcher"));
-    EXPECT_TRUE(e.check("CheckBox2")->isChecked()) << "a new item waits, as the front end reads it";
+    e.trigger("newItemAction");
+    EXPECT_EQ(e.box("itemBox")->count(), 1);
+    EXPECT_EQ(e.box("itemBox")->currentText(), QStringLiteral("Film"));
+    EXPECT_EQ(e.box("typeBox")->currentText(), QStringLiteral("Launcher"));
+    EXPECT_TRUE(e.check("pauseBox")->isChecked()) << "a new item waits, as the front end reads it";
 
-    whenDialogOpens([](QDialog* d) { click(d, "Button5"); });  // "Cancel"
-    e.trigger("NewItem1");
-    EXPECT_EQ(e.window->newItemDialog().answer(), 0);
-    EXPECT_EQ(e.box("ComboBox2")->count(), 1);
+    whenDialogOpens([](QDialog* d) { click(d, "cancelButton"); });  // "Cancel"
+    e.trigger("newItemAction");
+    EXPECT_EQ(e.window->newItemDialog().result(), QDialog::Rejected);
+    EXPECT_EQ(e.box("itemBox")->count(), 1);
 
-    e.trigger("Removecurrentitem1");
-    EXPECT_EQ(e.box("ComboBox2")->count(), 0);
-    e.trigger("RemovecurrentMenu1");
-    EXPECT_EQ(e.box("ComboBox1")->count(), 2);
-    EXPECT_EQ(e.box("ComboBox4")->count(), 2);
-    EXPECT_EQ(e.box("ComboBox1")->currentText(), QStringLiteral("Main"));
-    EXPECT_EQ(e.box("ComboBox2")->count(), 7);
-    EXPECT_EQ(e.box("ComboBox2")->currentIndex(), 0);
+    e.trigger("removeItemAction");
+    EXPECT_EQ(e.box("itemBox")->count(), 0);
+    e.trigger("removeMenuAction");
+    EXPECT_EQ(e.box("menuBox")->count(), 2);
+    EXPECT_EQ(e.box("linkBox")->count(), 2);
+    EXPECT_EQ(e.box("menuBox")->currentText(), QStringLiteral("Main"));
+    EXPECT_EQ(e.box("itemBox")->count(), 7);
+    EXPECT_EQ(e.box("itemBox")->currentIndex(), 0);
 }
 
 TEST(MenuEditorWindow, ReopeningShowsTheSameMenuFromItsFirstItem) {
     Editor e;
-    e.pick("ComboBox1", 1);
-    e.pick("ComboBox2", 1);
-    QTest::keyClicks(e.edit("Edit4"), " 2");
+    e.pick("menuBox", 1);
+    e.pick("itemBox", 1);
+    QTest::keyClicks(e.edit("nameEdit"), " 2");
     e.window->close();
     EXPECT_FALSE(e.window->isVisible());
     e.window->show();
-    EXPECT_EQ(e.box("ComboBox1")->currentIndex(), 1);
-    EXPECT_EQ(e.box("ComboBox2")->currentIndex(), 0);
-    EXPECT_EQ(e.edit("Edit4")->text(), QStringLiteral("Pinball"));
-    EXPECT_EQ(e.box("ComboBox2")->itemText(1), QStringLiteral("Tetris 2")) << "edits survive";
+    EXPECT_EQ(e.box("menuBox")->currentIndex(), 1);
+    EXPECT_EQ(e.box("itemBox")->currentIndex(), 0);
+    EXPECT_EQ(e.edit("nameEdit")->text(), QStringLiteral("Pinball"));
+    EXPECT_EQ(e.box("itemBox")->itemText(1), QStringLiteral("Tetris 2")) << "edits survive";
 }
 
 // "[Games [old]]" loads as the menu "Games [old]", but the INI writers refuse a section
@@ -443,13 +444,13 @@ TEST(MenuEditorWindow, RefusedWritesAreToldAndTheOtherEditsStay) {
         "[Main]\nNumItems=1\nItem1Name=Games\nItem1Type=LAUNCHER\nItem1EXE=/bin/game\n"
         "[Games [old]]\nNumItems=2\nItem1Name=Pinball\nItem1Type=LAUNCHER\n"
         "Item1EXE=/bin/pinball\nItem2Name=Tetris\nItem2Type=LAUNCHER\n");
-    QTest::keyClicks(e.edit("Edit2"), "s");
+    QTest::keyClicks(e.edit("exeEdit"), "s");
     ASSERT_EQ(e.stored("Main", 1, ItemField::Exe), "/bin/games");
     ASSERT_TRUE(e.messages.empty());
 
-    e.pick("ComboBox1", 1);
+    e.pick("menuBox", 1);
     ASSERT_EQ(e.window->editor().editedMenu(), "Games [old]");
-    ASSERT_EQ(e.edit("Edit4")->text(), QStringLiteral("Pinball"));
+    ASSERT_EQ(e.edit("nameEdit")->text(), QStringLiteral("Pinball"));
     const std::string before = e.workingCopy();
     const QString refused = QStringLiteral(
         "The section name \"Games [old]\" cannot be written: it holds \"]\", which ends the "
@@ -458,12 +459,12 @@ TEST(MenuEditorWindow, RefusedWritesAreToldAndTheOtherEditsStay) {
         const char* what;
         std::function<void()> edit;
     } edits[] = {
-        {"name", [&] { QTest::keyClicks(e.edit("Edit4"), "X"); }},
-        {"executable", [&] { QTest::keyClicks(e.edit("Edit2"), "X"); }},
-        {"flag", [&] { QTest::keyClick(e.check("CheckBox2"), Qt::Key_Space); }},
-        {"icon", [&] { click(e.window.get(), "Button1"); }},
-        {"type", [&] { QTest::keyClicks(e.box("ComboBox3")->lineEdit(), "Q"); }},
-        {"remove item", [&] { e.trigger("Removecurrentitem1"); }},
+        {"name", [&] { QTest::keyClicks(e.edit("nameEdit"), "X"); }},
+        {"executable", [&] { QTest::keyClicks(e.edit("exeEdit"), "X"); }},
+        {"flag", [&] { QTest::keyClick(e.check("pauseBox"), Qt::Key_Space); }},
+        {"icon", [&] { click(e.window.get(), "updateIconButton"); }},
+        {"type", [&] { QTest::keyClicks(e.box("typeBox")->lineEdit(), "Q"); }},
+        {"remove item", [&] { e.trigger("removeItemAction"); }},
     };
     for (const auto& edit : edits) {
         e.messages.clear();
@@ -471,13 +472,13 @@ TEST(MenuEditorWindow, RefusedWritesAreToldAndTheOtherEditsStay) {
         ASSERT_EQ(e.messages.size(), 1u) << edit.what;
         EXPECT_EQ(e.messages[0], refused) << edit.what;
         EXPECT_EQ(e.workingCopy(), before) << edit.what;
-        EXPECT_EQ(e.box("ComboBox2")->count(), 2) << edit.what;
+        EXPECT_EQ(e.box("itemBox")->count(), 2) << edit.what;
     }
     EXPECT_TRUE(e.window->isVisible());
     EXPECT_EQ(e.stored("Main", 1, ItemField::Exe), "/bin/games") << "the earlier edit stays";
 
     e.messages.clear();
-    e.trigger("Save1");
+    e.trigger("saveAction");
     EXPECT_TRUE(e.messages.empty());
     EXPECT_NE(e.cabinet.read("Menu.ini").find("Item1EXE=/bin/games\r\n"), std::string::npos);
 }
@@ -486,13 +487,13 @@ TEST(MenuEditorWindow, SaveAndItsFailure) {
     Editor e;
     const fs::path file = e.cabinet.path / "Menu.ini";
     fs::permissions(file, fs::perms::owner_read);
-    e.trigger("Save1");
+    e.trigger("saveAction");
     ASSERT_EQ(e.messages.size(), 1u);
     EXPECT_EQ(e.messages[0], QStringLiteral("Unable to write to .\\Menu.ini"));
     EXPECT_EQ(e.cabinet.read("Menu.ini"), kMenuFile);
 
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    e.trigger("Save1");
+    e.trigger("saveAction");
     EXPECT_EQ(e.messages.size(), 1u);
     EXPECT_EQ(e.cabinet.read("Menu.ini"), e.window->editor().fileText());
     EXPECT_NE(e.cabinet.read("Menu.ini").find("Item7Type=Launcher\r\n"), std::string::npos);

@@ -34,19 +34,24 @@ TEST(ZumConf, WindowsAtStartAndTheirShowButtons) {
     EXPECT_FALSE(windows.menuEditor.isVisible());
     windows.mainWindow.show();
 
-    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "editKeyAssignmentsButton"),
+                      Qt::LeftButton);
     EXPECT_TRUE(windows.keyAssignmentDialog.isVisible());
-    QTest::keyClick(control<QLineEdit>(windows.keyAssignmentDialog, "Edit1"), Qt::Key_Space);
+    QTest::keyClick(control<QLineEdit>(windows.keyAssignmentDialog, "selectKeyField"),
+                    Qt::Key_Space);
     windows.keyAssignmentDialog.close();
     EXPECT_FALSE(windows.keyAssignmentDialog.isVisible());
-    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button2"), Qt::LeftButton);
-    EXPECT_EQ(control<QLineEdit>(windows.keyAssignmentDialog, "Edit1")->text(),
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "editKeyAssignmentsButton"),
+                      Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(windows.keyAssignmentDialog, "selectKeyField")->text(),
               QStringLiteral("Space"))
         << "captured, not applied, and still there";
 
-    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "editMenuLayoutButton"),
+                      Qt::LeftButton);
     EXPECT_TRUE(windows.menuEditor.isVisible()) << "Edit Menu Layout... opens the editor";
-    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button6"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "editJoystickAssignmentsButton"),
+                      Qt::LeftButton);
     EXPECT_TRUE(windows.joystickAssignmentDialog.isVisible());
     EXPECT_TRUE(windows.mainWindow.isVisible());
     EXPECT_FALSE(fs::exists(t.path / "ZumTV.ini")) << "nothing written unasked";
@@ -60,28 +65,29 @@ TEST(ZumConf, ThreeAppliesOnTheDefaultCabinetAreWhatZumFEAndZumJoyRead) {
     ZumConfWindows windows(t.path, joysticks);
     windows.mainWindow.show();
 
-    auto* themes = control<QComboBox>(windows.mainWindow, "ThemeList");
+    auto* themes = control<QComboBox>(windows.mainWindow, "themeList");
     EXPECT_EQ(themes->currentText(), QStringLiteral("Default"));
     themes->setCurrentIndex(themes->findText(QStringLiteral("Arcade")));
-    control<QCheckBox>(windows.mainWindow, "CheckBox2")->setChecked(false);
-    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "Button3"), Qt::LeftButton);
+    control<QCheckBox>(windows.mainWindow, "disableScreensaverBox")->setChecked(false);
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "applyFrontendButton"),
+                      Qt::LeftButton);
 
     QWidget& keys = windows.keyAssignmentDialog;
     keys.show();
-    QTest::keyClick(control<QLineEdit>(keys, "Edit1"), Qt::Key_Space);                  // Select
-    QTest::keyClick(control<QLineEdit>(keys, "Edit2"), Qt::Key_Backspace);              // Cancel
-    QTest::keyClick(control<QLineEdit>(keys, "Edit7"), Qt::Key_8, Qt::KeypadModifier);  // Up
-    QTest::mouseClick(control<QPushButton>(keys, "Button1"), Qt::LeftButton);
+    QTest::keyClick(control<QLineEdit>(keys, "selectKeyField"), Qt::Key_Space);      // Select
+    QTest::keyClick(control<QLineEdit>(keys, "cancelKeyField"), Qt::Key_Backspace);  // Cancel
+    QTest::keyClick(control<QLineEdit>(keys, "upKeyField"), Qt::Key_8, Qt::KeypadModifier);  // Up
+    QTest::mouseClick(control<QPushButton>(keys, "applyKeysButton"), Qt::LeftButton);
 
     QWidget& joystick = windows.joystickAssignmentDialog;
     joystick.show();
-    QTest::keyClick(control<QLineEdit>(joystick, "Edit6"), Qt::Key_Escape);  // button 2
-    QTest::keyClick(control<QLineEdit>(joystick, "Edit14"), Qt::Key_Q);      // button 9
-    control<QCheckBox>(joystick, "CheckBox1")->setChecked(true);
-    QTest::keyClick(control<QLineEdit>(joystick, "Edit37"), Qt::Key_F4);
-    control<QCheckBox>(joystick, "CheckBox7")->setChecked(true);  // button 6
-    control<QCheckBox>(joystick, "CheckBox8")->setChecked(true);  // button 7
-    QTest::mouseClick(control<QPushButton>(joystick, "Button1"), Qt::LeftButton);
+    QTest::keyClick(control<QLineEdit>(joystick, "button2KeyField"), Qt::Key_Escape);  // button 2
+    QTest::keyClick(control<QLineEdit>(joystick, "button9KeyField"), Qt::Key_Q);       // button 9
+    control<QCheckBox>(joystick, "quitSequenceBox")->setChecked(true);
+    QTest::keyClick(control<QLineEdit>(joystick, "quitKeyField"), Qt::Key_F4);
+    control<QCheckBox>(joystick, "button6QuitBox")->setChecked(true);  // button 6
+    control<QCheckBox>(joystick, "button7QuitBox")->setChecked(true);  // button 7
+    QTest::mouseClick(control<QPushButton>(joystick, "applyJoystickButton"), Qt::LeftButton);
 
     // ZumFE's start-up reads the front-end section (it enters the cabinet folder, which
     // TempFolder leaves at its end).

@@ -62,32 +62,32 @@ int main(int argc, char** argv) {
     w.setPrompts(
         {[](QWidget*) { return true; }, [](QWidget*, const QString& message) { fail(message); }});
     w.show();
-    auto* items = find<QComboBox>(&w, "ComboBox2");
+    auto* items = find<QComboBox>(&w, "itemBox");
 
     // A new menu "Arcade" with one item, "Back", that quits.
-    whenDialogOpens([](QWidget* d) { QTest::keyClicks(find<QLineEdit>(d, "Edit1"), "Arcade"); },
-                    "Button1");
-    trigger(&w, "NewMenu1");
+    whenDialogOpens([](QWidget* d) { QTest::keyClicks(find<QLineEdit>(d, "nameEdit"), "Arcade"); },
+                    "okButton");
+    trigger(&w, "newMenuAction");
     whenDialogOpens(
         [](QWidget* d) {
-            pick(find<QComboBox>(d, "ComboBox3"), QStringLiteral("Quit"));
-            QTest::keyClicks(find<QLineEdit>(d, "Edit4"), "Back");
+            pick(find<QComboBox>(d, "typeBox"), QStringLiteral("Quit"));
+            QTest::keyClicks(find<QLineEdit>(d, "nameEdit"), "Back");
         },
-        "Button2");
-    trigger(&w, "NewItem1");
-    typeInto(find<QLineEdit>(&w, "Edit5"), QStringLiteral("quit.bmp"));
-    QTest::mouseClick(find<QPushButton>(&w, "Button1"), Qt::LeftButton);
+        "okButton");
+    trigger(&w, "newItemAction");
+    typeInto(find<QLineEdit>(&w, "iconEdit"), QStringLiteral("quit.bmp"));
+    QTest::mouseClick(find<QPushButton>(&w, "updateIconButton"), Qt::LeftButton);
 
     // Main's fifth item becomes a link to it, with the games picture.
-    pick(find<QComboBox>(&w, "ComboBox1"), QStringLiteral("Main"));
+    pick(find<QComboBox>(&w, "menuBox"), QStringLiteral("Main"));
     if (items->count() != 6) fail(QStringLiteral("Main should have six items"));
     pick(items, items->itemText(4));
-    typeInto(find<QLineEdit>(&w, "Edit4"), QStringLiteral("Arcade"));
-    pick(find<QComboBox>(&w, "ComboBox3"), QStringLiteral("Menu Link"));
-    pick(find<QComboBox>(&w, "ComboBox4"), QStringLiteral("Arcade"));
-    typeInto(find<QLineEdit>(&w, "Edit5"), QStringLiteral("games.bmp"));
-    QTest::mouseClick(find<QPushButton>(&w, "Button1"), Qt::LeftButton);
+    typeInto(find<QLineEdit>(&w, "nameEdit"), QStringLiteral("Arcade"));
+    pick(find<QComboBox>(&w, "typeBox"), QStringLiteral("Menu Link"));
+    pick(find<QComboBox>(&w, "linkBox"), QStringLiteral("Arcade"));
+    typeInto(find<QLineEdit>(&w, "iconEdit"), QStringLiteral("games.bmp"));
+    QTest::mouseClick(find<QPushButton>(&w, "updateIconButton"), Qt::LeftButton);
 
-    trigger(&w, "Save1");
+    trigger(&w, "saveAction");
     return 0;
 }

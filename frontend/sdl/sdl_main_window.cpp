@@ -25,7 +25,7 @@ namespace zum {
 
 MainWindow::MainWindow(std::filesystem::path programFolder)
     : programFolder_(std::move(programFolder)) {
-    FormCreate();
+    startUp();
 }
 
 MainWindow::~MainWindow() {
@@ -36,7 +36,7 @@ MainWindow::~MainWindow() {
     SdlWindow::stopVideo();
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::startUp() {
     startUpSettings(state_, programFolder_);
     SdlWindow::startVideo(state_.disableScreensaver);
     // Where and how large the window is until the theme says otherwise.
@@ -76,7 +76,7 @@ int MainWindow::run() {
     // The start-up's troubles and the first frame's are one moment: one message.
     if (!startUpMessage_.empty()) messages_.showMessage(startUpMessage_);
     startUpMessage_.clear();
-    FormPaint(true);
+    drawFrame(true);
 
     running_ = !terminationRequested();
     Uint64 next = SDL_GetTicks64();
@@ -111,7 +111,7 @@ int MainWindow::run() {
         if (terminationRequested()) running_ = false;
         const Uint64 after = SDL_GetTicks64();
         if (running_ && timerEnabled_ && after >= next) {
-            Timer1Timer();
+            tick();
             next += kRepaintMilliseconds;
             if (next <= after) next = after + kRepaintMilliseconds;
         }
@@ -138,7 +138,7 @@ void MainWindow::handle(const SDL_Event& event) {
             running_ = false;
             break;
         case SDL_KEYDOWN:
-            FormKeyDown(event.key);
+            handleKey(event.key);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -161,7 +161,7 @@ void MainWindow::handle(const SDL_Event& event) {
     }
 }
 
-void MainWindow::FormKeyDown(const SDL_KeyboardEvent& key) {
+void MainWindow::handleKey(const SDL_KeyboardEvent& key) {
     const KeyCode code = virtualKeyFromSdl(key.keysym);
     if (messages_.current() != nullptr) {
         // A held key repeats: only a new press answers the message it may have caused.
@@ -170,7 +170,7 @@ void MainWindow::FormKeyDown(const SDL_KeyboardEvent& key) {
     }
     // An error ends the key's handling; the front end goes on. Keys that came in while a
     // program was waited for are still in SDL's queue and follow in order.
-    zum::FormKeyDown(state_, code, *actions_, *folderList_, messages_);
+    zum::handleKey(state_, code, *actions_, *folderList_, messages_);
 }
 
 void MainWindow::takeFocus() {
@@ -190,16 +190,16 @@ const std::string& MainWindow::clockText() {
     return clock_;
 }
 
-void MainWindow::Timer1Timer() {
+void MainWindow::tick() {
     // Without an event and with the same clock text the frame is the last one: the state,
     // the theme and the menu file change only through events.
     if (!forceRedraw_ && !eventsSinceFrame_ && presentedFrames_ > 0 && clockText() == lastClock_) {
         return;
     }
-    FormPaint(forceRedraw_);
+    drawFrame(forceRedraw_);
 }
 
-void MainWindow::FormPaint(bool force) {
+void MainWindow::drawFrame(bool force) {
     if (!window_->canDraw()) return;
     const std::string clock = clockText();
     eventsSinceFrame_ = false;
@@ -210,7 +210,7 @@ void MainWindow::FormPaint(bool force) {
     Canvas canvas(state_.layout.ScreenWidth, state_.layout.ScreenHeight, *text_, *images_,
                   missingPictures_, frame);
     try {
-        zum::FormPaint(state_, canvas, clock, *folderList_);
+        zum::drawFrame(state_, canvas, clock, *folderList_);
     } catch (const Error& e) {
         frameErrors_.report(e.what(), e.what());
     }

@@ -59,10 +59,10 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     unsigned long presentedFrames() const { return presentedFrames_; }
 
   private:
-    void FormCreate();
-    void Timer1Timer();
-    void FormPaint(bool force);
-    void FormKeyDown(const SDL_KeyboardEvent& key);
+    void startUp();
+    void tick();
+    void drawFrame(bool force);
+    void handleKey(const SDL_KeyboardEvent& key);
     void handle(const SDL_Event& event);
     void waitForEvents(int timeoutMs);
     const std::string& clockText();

@@ -81,7 +81,7 @@ class FrameTest : public ::testing::Test {
         Frame frame;
         Canvas canvas(state.layout.ScreenWidth, state.layout.ScreenHeight, measurer, pictures,
                       reports, frame);
-        FormPaint(state, canvas, clock, folderList);
+        drawFrame(state, canvas, clock, folderList);
         return frame;
     }
 
@@ -201,7 +201,7 @@ TEST_F(FrameTest, MissingBackgroundStartsFromBlack) {
     Frame frame;
     Canvas canvas(640, 480, measurer, none, reports, frame);
     menu("");
-    FormPaint(state, canvas, "x", folderList);
+    drawFrame(state, canvas, "x", folderList);
     ASSERT_FALSE(frame.empty());
     EXPECT_EQ(frame[0].kind, Kind::FillRect);
     EXPECT_EQ(frame[0].color, kBlack);
@@ -233,7 +233,7 @@ TEST_F(FrameTest, FolderListModeDrawsTheListInsteadOfTheGrid) {
     state.folderListMode = true;
     Frame frame;
     Canvas canvas(640, 480, measurer, pictures, reports, frame);
-    FormPaint(state, canvas, "clock", list);
+    drawFrame(state, canvas, "clock", list);
     ASSERT_EQ(frame.size(), 2u);
     EXPECT_EQ(frame[0].text, "background.bmp");
     EXPECT_EQ(frame[1].color, kBlue);

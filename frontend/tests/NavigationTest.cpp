@@ -19,10 +19,10 @@ class NavigationTest : public ::testing::Test {
     void items(int n) { menu("[Main]\nNumItems=" + std::to_string(n) + "\n"); }
     int press(KeyCode key, int from) {
         state.gridCursor = from;
-        FormKeyDown(state, key, actions, folderList);
+        handleKey(state, key, actions, folderList);
         return state.gridCursor;
     }
-    void press(KeyCode key) { FormKeyDown(state, key, actions, folderList); }
+    void press(KeyCode key) { handleKey(state, key, actions, folderList); }
 
     FrontendState state;
     ItemActions actions;
@@ -237,7 +237,7 @@ TEST_F(NavigationTest, ItemTypesGoToTheirHooks) {
     RecordingHooks hooks;
     for (int k = 0; k < 6; ++k) {
         state.gridCursor = k;
-        FormKeyDown(state, kEnter, hooks, hooks);
+        handleKey(state, kEnter, hooks, hooks);
         state.folderListMode = false;
     }
     EXPECT_EQ(hooks.calls,
@@ -250,11 +250,11 @@ TEST_F(NavigationTest, FolderListModeSendsDownUpSelectToTheListAndMovesTheHidden
     state.folderListMode = true;
     state.gridCursor = 1;
     for (const KeyCode key : {kDown, kUp, kEnter, kRight, kRight}) {
-        FormKeyDown(state, key, hooks, hooks);
+        handleKey(state, key, hooks, hooks);
     }
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"down", "up", "start"}));
     EXPECT_EQ(state.gridCursor, 3);
-    FormKeyDown(state, kEscape, hooks, hooks);
+    handleKey(state, kEscape, hooks, hooks);
     EXPECT_FALSE(state.folderListMode);
     EXPECT_EQ(state.gridCursor, 3);
     EXPECT_EQ(state.currentMenu, "Main");

@@ -157,7 +157,7 @@ TEST_F(SdlLayerTest, MenuFrameLandsWhereTheLogicSays) {
     ReportOnce reports(messages);
     Canvas canvas(640, 480, *text, *images, reports, frame);
     FolderListActions noList;
-    FormPaint(state, canvas, "", noList);
+    drawFrame(state, canvas, "", noList);
     draw(frame);
 
     // Icons of items 1-4 at x = 90, 210, 330, 450, y = 240; 5 and 6 at 210 and 330, y = 350.

@@ -65,7 +65,7 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
                       [] { QCoreApplication::processEvents(); });
     // Ticks when the pad or udev has something, and every 33 ms while something is held.
     JoystickWatch watch(joystick, [&] {
-        keys.poll().Timer1Timer();
+        keys.poll().tick();
         return keys.poll().anythingHeld();
     });
     TrayWindow window({}, [] { return QSystemTrayIcon::isSystemTrayAvailable(); });

@@ -45,10 +45,10 @@ TrayWindow::TrayWindow(std::function<void()> pollTick, std::function<bool()> tra
     setFixedSize(130, 66);
     move(565, 140);
 
-    closeButton_->setObjectName(QStringLiteral("Button1"));
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
     closeButton_->setGeometry(17, 6, 97, 25);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-    trayButton_->setObjectName(QStringLiteral("Button2"));
+    trayButton_->setObjectName(QStringLiteral("trayButton"));
     trayButton_->setGeometry(28, 36, 75, 25);
     connect(trayButton_, &QPushButton::clicked, this, &TrayWindow::hideToTray);
 

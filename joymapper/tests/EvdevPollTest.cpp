@@ -32,14 +32,14 @@ TEST(EvdevJoystick, HeldAtPlugSendsItsKeyOnce) {
     mapping.LeftKey = 37;
     std::vector<KeyCode> sent;
     JoystickPoll poll(mapping, joystick, [&](KeyCode k) { sent.push_back(k); });
-    poll.Timer1Timer();
-    poll.Timer1Timer();
+    poll.tick();
+    poll.tick();
     EXPECT_EQ(sent, (std::vector<KeyCode>{37, 65}));
 
     pads.key(node, BTN_SOUTH, 0);
     pads.key(node, BTN_SOUTH, 1);
     waitForReader(joystick);
-    poll.Timer1Timer();
+    poll.tick();
     EXPECT_EQ(sent, (std::vector<KeyCode>{37, 65, 65}));
 }
 

@@ -167,7 +167,7 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
         Shot s;
         auto next = std::chrono::steady_clock::now();
         for (int i = 0; i < 300; ++i) {
-            poll.Timer1Timer();
+            poll.tick();
             s = capture(d, w);
             if (done(s)) break;
             next += 33ms;
@@ -177,7 +177,7 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
     };
     // Ticks enough for the poll to have read the joystick's state (it reads it on each).
     auto settle = [&] {
-        for (int i = 0; i < 3; ++i) poll.Timer1Timer();
+        for (int i = 0; i < 3; ++i) poll.tick();
     };
     auto stick = [&](int x, const std::function<bool(const Shot&)>& done) {
         SDL_JoystickSetVirtualAxis(pad, 0, Sint16(x));

@@ -84,7 +84,7 @@ void run(const Script& s) {
     for (std::size_t i = 0; i < s.ticks.size(); ++i) {
         sent.clear();
         reader.next = s.ticks[i].in;
-        poll.Timer1Timer();
+        poll.tick();
         EXPECT_EQ(sent, s.ticks[i].keys) << s.name << ", tick " << i + 1;
     }
 }
@@ -253,7 +253,7 @@ TEST(PollTick, AnythingHeldAfterATick) {
         ScriptedReader reader;
         JoystickPoll poll(testMapping(), reader, {});
         reader.next = c.in;
-        poll.Timer1Timer();
+        poll.tick();
         EXPECT_EQ(poll.anythingHeld(), c.held)
             << c.in.state.x << "," << c.in.state.y << " buttons " << c.in.state.buttons;
     }
@@ -265,7 +265,7 @@ TEST(PollTick, KeyCodeZeroIsEmittedLikeAnyOther) {
     std::vector<KeyCode> sent;
     JoystickPoll poll(m, reader, [&](KeyCode k) { sent.push_back(k); });
     reader.next = buttons(bit(1));
-    poll.Timer1Timer();
+    poll.tick();
     EXPECT_EQ(sent, std::vector<KeyCode>{0});
 }
 
@@ -278,14 +278,14 @@ TEST(PollTick, TickStartedWhileSendingDoesNothing) {
     // The sender lets the program handle its events, and a due timer runs the tick again.
     JoystickPoll poll(m, reader, [&](KeyCode k) {
         sent.push_back(k);
-        self->Timer1Timer();
+        self->tick();
     });
     self = &poll;
-    poll.Timer1Timer();
+    poll.tick();
     EXPECT_EQ(sent, std::vector<KeyCode>{buttonKey(1)});
     EXPECT_EQ(reader.reads, 1);
     EXPECT_FALSE(poll.inTick());
-    poll.Timer1Timer();  // the next tick runs normally
+    poll.tick();  // the next tick runs normally
     EXPECT_EQ(reader.reads, 2);
 }
 
@@ -331,8 +331,8 @@ TEST(PollTick, KeyCodesReachTheInjectorAsTheirKeys) {
         test::UsKeyboardLayout layout;
         test::RecordingInjector injector;
         JoystickKeys keys(m, reader, injector, layout);
-        keys.poll().Timer1Timer();
-        keys.poll().Timer1Timer();
+        keys.poll().tick();
+        keys.poll().tick();
         EXPECT_EQ(injector.events, c.events)
             << c.code << "\n  got: " << test::describe(injector.events);
     }

@@ -47,8 +47,8 @@ TEST(TrayWindow, LaidOutAsGiven) {
         const char* name;
         const char* caption;
         QRect geometry;
-    } buttons[] = {{"Button1", "Close", {17, 6, 97, 25}},
-                   {"Button2", "Go to tray", {28, 36, 75, 25}}};
+    } buttons[] = {{"closeButton", "Close", {17, 6, 97, 25}},
+                   {"trayButton", "Go to tray", {28, 36, 75, 25}}};
     for (const auto& b : buttons) {
         QPushButton* p = button(w, b.name);
         ASSERT_NE(p, nullptr) << b.name;
@@ -78,7 +78,7 @@ TEST(TrayWindow, HiddenAtStartAndPollingInEveryState) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(ticks.more(2)) << "shown";
 
-    QTest::mouseClick(button(w, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(button(w, "trayButton"), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(ticks.more(2)) << "back in the tray";
 
@@ -95,7 +95,7 @@ TEST(TrayWindow, HiddenAtStartAndPollingInEveryState) {
     EXPECT_FALSE(w.isMinimized());
 
     emit w.trayIcon().activated(QSystemTrayIcon::Context);
-    QTest::mouseClick(button(w, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(button(w, "trayButton"), Qt::LeftButton);
     emit w.trayIcon().activated(QSystemTrayIcon::MiddleClick);
     EXPECT_FALSE(w.isVisible()) << "only a left click shows the window";
 }
@@ -104,7 +104,7 @@ TEST(TrayWindow, WithoutATrayTheWindowStaysReachable) {
     Ticks ticks;
     TrayWindow w(ticks.tick(), [] { return false; });
     EXPECT_TRUE(w.isVisible());
-    QTest::mouseClick(button(w, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(button(w, "trayButton"), Qt::LeftButton);
     EXPECT_TRUE(test::runUntil([&] { return w.isMinimized(); }));
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(ticks.more(2));
@@ -128,7 +128,7 @@ void expectEndsTheProgram(const std::function<void(TrayWindow&)>& action) {
 
 TEST(TrayWindow, CloseEndsTheProgram) {
     expectEndsTheProgram(
-        [](TrayWindow& w) { QTest::mouseClick(button(w, "Button1"), Qt::LeftButton); });
+        [](TrayWindow& w) { QTest::mouseClick(button(w, "closeButton"), Qt::LeftButton); });
 }
 
 TEST(TrayWindow, CloseBoxEndsTheProgram) {

@@ -3,8 +3,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include "KeystrokeSender.h"
 #include "KeystrokeString.h"
-#include "Sendkeys.h"
 #include "XTestWindow.h"
 #include "x11_keysyms.h"
 #include "xkb_keyboard_layout.h"
@@ -65,9 +65,9 @@ TEST_F(X11LayerTest, KeystrokesArriveAsTheirKeysyms) {
         {"held Shift", bytes({250, 97, 251}), {{XK_Shift_L, false}, {XK_a, true}}},
         {"virtual keys 0 and 255 send nothing", bytes({0}), {}},
     };
-    TSendkeys sendkeys(injector_, layout_);
+    KeystrokeSender sender(injector_, layout_);
     for (const auto& c : cases) {
-        sendkeys.SendKeys(c.keystrokes);
+        sender.SendKeys(c.keystrokes);
         std::vector<std::pair<KeySym, bool>> got;
         for (const auto& k : presses()) got.push_back({k.keysym, k.shift});
         EXPECT_EQ(got, c.presses) << c.name;
@@ -75,10 +75,10 @@ TEST_F(X11LayerTest, KeystrokesArriveAsTheirKeysyms) {
 }
 
 TEST_F(X11LayerTest, EveryPrintableCharacterTypesItself) {
-    TSendkeys sendkeys(injector_, layout_);
+    KeystrokeSender sender(injector_, layout_);
     std::string typed;
     for (int c = 32; c <= 126; ++c) {
-        sendkeys.SendKeys(std::string(1, static_cast<char>(c)));
+        sender.SendKeys(std::string(1, static_cast<char>(c)));
         for (const auto& k : presses()) typed += k.text;
     }
     std::string expected;
@@ -151,8 +151,8 @@ TEST_F(X11LayerTest, LayersFollowAKeymapChange) {
 
     EXPECT_EQ(layout_.scanCode('A'), bKey - 8);
     EXPECT_EQ(layout_.keyScan('a'), 'A');
-    TSendkeys sendkeys(injector_, layout_);
-    sendkeys.SendKeys("a");
+    KeystrokeSender sender(injector_, layout_);
+    sender.SendKeys("a");
     const auto keys = presses();
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys[0].text, "a");

@@ -42,7 +42,7 @@ class RealLaunchTest : public ::testing::Test {
                             "Item2Type=LIST\nItem2Path=roms\nItem2EXE=Programs/Rec Order/recorder\n"
                             "Item2Params=--fullscreen\nItem2UseQuote=1\n"));
     }
-    void press(KeyCode key) { FormKeyDown(state, key, actions, folderList, messages); }
+    void press(KeyCode key) { handleKey(state, key, actions, folderList, messages); }
     void waitLine(bool wait) {
         // The menu's items get their wait flag from here.
         IniImage image = state.menuFile.image();

@@ -36,7 +36,7 @@ class ActionsTest : public ::testing::Test {
         state.menuFile =
             MenuFile(IniImage::parse("[Main]\nNumItems=" + std::to_string(count) + "\n" + items));
     }
-    void press(KeyCode key) { FormKeyDown(state, key, actions, folderList, messages); }
+    void press(KeyCode key) { handleKey(state, key, actions, folderList, messages); }
     void select(int item) {
         state.gridCursor = item - 1;
         press(kEnter);
@@ -45,7 +45,7 @@ class ActionsTest : public ::testing::Test {
         Frame frame;
         Canvas canvas(state.layout.ScreenWidth, state.layout.ScreenHeight, measurer, pictures,
                       reports, frame);
-        FormPaint(state, canvas, "12:00", folderList);
+        drawFrame(state, canvas, "12:00", folderList);
         return frame;
     }
     Names argv(std::size_t start = 0) const { return launcher.starts.at(start).argv; }

@@ -49,7 +49,7 @@ inline void paint(FrontendState& state, const PictureCatalog& pictures) {
     Frame frame;
     Canvas canvas(state.layout.ScreenWidth, state.layout.ScreenHeight, measurer, pictures, missing,
                   frame);
-    FormPaint(state, canvas, "01.01.2024 12:00:00", folderList);
+    drawFrame(state, canvas, "01.01.2024 12:00:00", folderList);
     if (frame.empty() || frame.front().kind != DrawCommand::Kind::Picture ||
         frame.front().text != kBackgroundPicture)
         std::abort();
@@ -74,7 +74,7 @@ inline void walkAndPaint(FrontendState& state, const std::string& menu,
     test::MessageList messages;
     paint(state, pictures);
     for (const KeyCode key : walk) {
-        FormKeyDown(state, key, actions, folderList, messages);
+        handleKey(state, key, actions, folderList, messages);
         const std::int32_t items = state.menuFile.numItems(state.currentMenu);
         if (state.gridCursor < 0 || (state.gridCursor > 0 && state.gridCursor >= items))
             std::abort();

@@ -30,24 +30,24 @@ namespace fs = std::filesystem;
 
 using test::FakePower;
 
-TEST(ExitWindowsWithPrivilege, FlagsChooseTheRequest) {
+TEST(PowerRequest, FlagsChooseTheRequest) {
     const std::vector<std::pair<unsigned, std::string>> cases = {
         {kRebootFlags, "reboot"},
         {kShutdownFlags, "powerOff"},
-        {exitflags::shutdown, "powerOff"},
-        {exitflags::powerOff, "powerOff"},
-        {exitflags::reboot | exitflags::powerOff, "reboot"},
+        {powerflags::shutdown, "powerOff"},
+        {powerflags::powerOff, "powerOff"},
+        {powerflags::reboot | powerflags::powerOff, "reboot"},
     };
     EXPECT_EQ(kRebootFlags, 2u);
     EXPECT_EQ(kShutdownFlags, 9u);
     for (const auto& [flags, call] : cases) {
         FakePower power;
-        EXPECT_TRUE(ExitWindowsWithPrivilege(flags, power));
+        EXPECT_TRUE(requestPower(flags, power));
         EXPECT_EQ(power.calls, std::vector<std::string>{call}) << flags;
     }
     FakePower power;
     try {
-        ExitWindowsWithPrivilege(0, power);
+        requestPower(0, power);
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "System Error.  Code: 22.\nInvalid argument");
@@ -57,7 +57,7 @@ TEST(ExitWindowsWithPrivilege, FlagsChooseTheRequest) {
 
 std::string powerError(PowerControl& power, unsigned flags) {
     try {
-        ExitWindowsWithPrivilege(flags, power);
+        requestPower(flags, power);
     } catch (const Error& e) {
         return e.what();
     }

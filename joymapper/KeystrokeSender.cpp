@@ -1,4 +1,4 @@
-#include "Sendkeys.h"
+#include "KeystrokeSender.h"
 
 #include <array>
 
@@ -11,11 +11,11 @@ constexpr std::array<KeyCode, 10> kNavigationKeys = {vk::Home,   vk::End,   vk::
 constexpr std::array<KeyCode, 3> kModifierKeys = {vk::Shift, vk::Control, vk::Menu};
 }  // namespace
 
-TSendkeys::TSendkeys(KeyInjector& injector, KeyboardLayout& layout,
-                     std::function<void()> pumpMessages)
+KeystrokeSender::KeystrokeSender(KeyInjector& injector, KeyboardLayout& layout,
+                                 std::function<void()> pumpMessages)
     : injector_(injector), layout_(layout), pump_(std::move(pumpMessages)) {}
 
-void TSendkeys::SendKeys(std::string_view keystrokes) {
+void KeystrokeSender::SendKeys(std::string_view keystrokes) {
     bool modifierHeld = false;
     for (const char c : keystrokes) {
         const unsigned char b = static_cast<unsigned char>(c);

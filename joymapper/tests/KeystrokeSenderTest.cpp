@@ -1,4 +1,4 @@
-#include "Sendkeys.h"
+#include "KeystrokeSender.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::string bytes(std::initializer_list<int> values) {
     return s;
 }
 
-TEST(SendKeys, InjectsEachByteAsItsKeyEvents) {
+TEST(KeystrokeSender, InjectsEachByteAsItsKeyEvents) {
     const Case cases[] = {
         {"Enter goes alone", bytes({13}), {down(13, 28), up(13, 28)}},
         {"upper-case A gets Shift around it",
@@ -61,30 +61,31 @@ TEST(SendKeys, InjectsEachByteAsItsKeyEvents) {
         test::UsKeyboardLayout layout;
         test::RecordingInjector injector;
         int pumps = 0;
-        TSendkeys sendkeys(injector, layout, [&] { ++pumps; });
-        sendkeys.SendKeys(c.keystrokes);
+        KeystrokeSender sender(injector, layout, [&] { ++pumps; });
+        sender.SendKeys(c.keystrokes);
         EXPECT_EQ(injector.events, c.expected)
             << c.name << "\n  got: " << test::describe(injector.events);
         EXPECT_EQ(pumps, static_cast<int>(c.keystrokes.size())) << c.name;
     }
 }
 
-TEST(SendKeys, PumpsTheQueueAfterEachByteNotBefore) {
+TEST(KeystrokeSender, PumpsTheQueueAfterEachByteNotBefore) {
     test::UsKeyboardLayout layout;
     test::RecordingInjector injector;
     std::vector<std::size_t> eventsAtPump;
-    TSendkeys sendkeys(injector, layout, [&] { eventsAtPump.push_back(injector.events.size()); });
-    sendkeys.SendKeys(bytes({13, 65, 250}));
+    KeystrokeSender sender(injector, layout,
+                           [&] { eventsAtPump.push_back(injector.events.size()); });
+    sender.SendKeys(bytes({13, 65, 250}));
     EXPECT_EQ(eventsAtPump, (std::vector<std::size_t>{2, 6, 7}));
 }
 
-TEST(SendKeys, KeepsNoModifierStateBetweenCalls) {
+TEST(KeystrokeSender, KeepsNoModifierStateBetweenCalls) {
     test::UsKeyboardLayout layout;
     test::RecordingInjector injector;
-    TSendkeys sendkeys(injector, layout);
-    sendkeys.SendKeys(bytes({250}));
+    KeystrokeSender sender(injector, layout);
+    sender.SendKeys(bytes({250}));
     injector.events.clear();
-    sendkeys.SendKeys(bytes({65}));
+    sender.SendKeys(bytes({65}));
     EXPECT_EQ(injector.events,
               (std::vector<KeyEvent>{down(16, 42), down(65, 30), up(65, 30), up(16, 42)}));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The keystroke injector: a keystroke string, byte by byte, as key presses and releases.
+// The keystroke sender: a keystroke string, byte by byte, as key presses and releases.
 #include <functional>
 #include <string_view>
 
@@ -31,11 +31,11 @@ inline constexpr unsigned char AltUp = 255;
 
 inline constexpr int kShiftScanCode = 42;
 
-class TSendkeys {
+class KeystrokeSender {
   public:
     // `pumpMessages` lets the program handle its pending events after each byte.
-    TSendkeys(KeyInjector& injector, KeyboardLayout& layout,
-              std::function<void()> pumpMessages = {});
+    KeystrokeSender(KeyInjector& injector, KeyboardLayout& layout,
+                    std::function<void()> pumpMessages = {});
 
     void SendKeys(std::string_view keystrokes);
 
