@@ -13,7 +13,7 @@ void down(FrontendState& s, const GridLayout& g) {
         if (k + g.C < g.N) k += g.C;
     } else if (k / g.C == g.R - 2 && g.rem != 0) {
         // Into the centred partial row: the icon drawn below, if there is one.
-        const std::int64_t t = k + g.C - (g.C - g.rem) / 2;
+        const std::int64_t t = k + g.C - g.partialRowShift();
         if (g.N - g.rem - 1 < t && t < g.N) k = t;
     } else if (k + g.C < g.N) {
         k += g.C;
@@ -26,7 +26,7 @@ void up(FrontendState& s, const GridLayout& g) {
     if (g.C <= 1) {
         if (k - g.C >= 0) k -= g.C;
     } else if (k / g.C == g.R - 1 && g.rem != 0) {
-        if (k - g.C >= 0) k = k - g.C + (g.C - g.rem) / 2;
+        if (k - g.C >= 0) k = k - g.C + g.partialRowShift();
     } else if (k - g.C >= 0) {
         k -= g.C;
     }
