@@ -68,8 +68,8 @@ int main() try {
     zum::SdlJoystick joystick(index);
 
     zum::JoystickMapping mapping;
-    mapping.Button[0] = 13;  // Enter: one key down and up
-    mapping.Button[1] = 65;  // A: Shift around the key, through the layout
+    mapping.buttons[0] = 13;  // Enter: one key down and up
+    mapping.buttons[1] = 65;  // A: Shift around the key, through the layout
     zum::TSendkeys sendkeys(injector, layout);
     zum::JoystickPoll poll(mapping, joystick,
                            [&](zum::KeyCode k) { sendkeys.SendKeys(zum::keystrokeStringFor(k)); });

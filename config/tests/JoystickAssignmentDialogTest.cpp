@@ -159,7 +159,7 @@ TEST(JoystickAssignmentDialog, NewSectionHoldsTheSeventyOneKeysInOrder) {
     fs::remove(t.path / "zumtv.ini");
     fs::create_directory(t.path / "zumtv.ini");
     test::expectApplyRefused(d, "Button1", t.path / "zumtv.ini");
-    EXPECT_EQ(d.mapping().Button[16], 88) << "kept";
+    EXPECT_EQ(d.mapping().buttons[16], 88) << "kept";
 }
 
 // The monitor with a real SDL joystick layer and a virtual joystick.

@@ -98,13 +98,13 @@ TEST(ZumConf, ThreeAppliesOnTheDefaultCabinetAreWhatZumFEAndZumJoyRead) {
 
     // ZumJoy's start-up reads its section.
     const JoystickMapping m = loadJoystickMapping(t.path);
-    EXPECT_EQ(m.JoystickID, 0);
-    EXPECT_EQ(m.UpKey, 38);
-    EXPECT_EQ(m.Button[0], 13);
-    EXPECT_EQ(m.Button[1], 27);
-    EXPECT_EQ(m.Button[8], 81);
-    EXPECT_TRUE(m.QuitSequenceEnabled);
-    EXPECT_EQ(m.QuitKey, 115);
+    EXPECT_EQ(m.joystickId, 0);
+    EXPECT_EQ(m.up, 38);
+    EXPECT_EQ(m.buttons[0], 13);
+    EXPECT_EQ(m.buttons[1], 27);
+    EXPECT_EQ(m.buttons[8], 81);
+    EXPECT_TRUE(m.quitSequenceEnabled);
+    EXPECT_EQ(m.quitKey, 115);
     EXPECT_EQ(m.quitButtonMask(), (1u << 5) | (1u << 6));
 
     // One settings file, in CRLF, the menu file untouched.

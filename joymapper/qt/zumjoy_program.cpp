@@ -24,7 +24,8 @@ namespace zum {
 
 int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickStart) {
     // The settings file is read from the current folder, or from the one named here.
-    if (!enterCabinetFolder("ZumJoy", argc, argv, OtherArguments::Kept)) return kBadArgumentsExit;
+    const auto cabinet = enterCabinetFolder("ZumJoy", argc, argv, OtherArguments::Kept);
+    if (!cabinet) return kBadArgumentsExit;
     std::optional<XTestInjector> injector;
     std::optional<XkbKeyboardLayout> layout;
     std::optional<X11InstanceGuard> guard;  // two copies would send every key twice
@@ -43,7 +44,8 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
         return 1;
     }
 
-    const JoystickMapping mapping = loadJoystickMapping();
+    const JoystickMapping mapping =
+        loadJoystickMapping(cabinet->empty() ? std::filesystem::path(".") : *cabinet);
 
     std::optional<SdlJoystickSubsystem> sdl;
     try {
@@ -53,7 +55,7 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
         return 1;
     }
     if (afterJoystickStart) afterJoystickStart();
-    SdlJoystick joystick(mapping.JoystickID);
+    SdlJoystick joystick(mapping.joystickId);
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
