@@ -5,6 +5,9 @@ namespace zum {
 namespace {
 
 constexpr std::string_view kSection = "ZumFE";  // read in any letter case
+// The spellings the writers use; a section created anew takes its first writer's.
+constexpr std::string_view kAppearanceSection = "Zumfe";
+constexpr std::string_view kKeysSection = "zumfe";
 constexpr std::string_view kTheme = "Theme";
 constexpr std::string_view kDisableScreensaver = "DisableScreensaver";
 constexpr bool kDisableScreensaverDefault = true;
@@ -34,13 +37,13 @@ FrontendSettings readFrontendSettings(const IniImage& settings) {
 }
 
 void writeFrontendAppearance(IniImage& settings, std::string_view theme, bool disableScreensaver) {
-    // The two spellings are the main window's own; the first write decides a new section's.
-    settings.writeString("Zumfe", kTheme, theme);
-    settings.writeBool("zumfe", kDisableScreensaver, disableScreensaver);
+    // Both spellings are the main window's own; the first write decides a new section's.
+    settings.writeString(kAppearanceSection, kTheme, theme);
+    settings.writeBool(kKeysSection, kDisableScreensaver, disableScreensaver);
 }
 
 void writeFrontendKeys(IniImage& settings, const FrontendKeys& keys) {
-    for (const KeyField& f : kKeyFields) settings.writeInteger("zumfe", f.name, keys.*f.code);
+    for (const KeyField& f : kKeyFields) settings.writeInteger(kKeysSection, f.name, keys.*f.code);
 }
 
 }  // namespace zum
