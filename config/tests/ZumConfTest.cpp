@@ -15,6 +15,7 @@
 #include "QtTestSupport.h"
 #include "StartUp.h"
 #include "TempFolder.h"
+#include "WorkingFolder.h"
 #include "zumconf_program.h"
 
 using zum::test::TempFolder;
@@ -83,8 +84,8 @@ TEST(ZumConf, ThreeAppliesOnTheDefaultCabinetAreWhatZumFEAndZumJoyRead) {
     control<QCheckBox>(joystick, "CheckBox8")->setChecked(true);  // button 7
     QTest::mouseClick(control<QPushButton>(joystick, "Button1"), Qt::LeftButton);
 
-    // ZumFE's start-up reads the front-end section (it enters the cabinet folder, which
-    // TempFolder leaves at its end).
+    // ZumFE's start-up reads the front-end section (it enters the cabinet folder).
+    const test::KeepWorkingFolder back;
     FrontendState state;
     startUpSettings(state, t.path);
     EXPECT_EQ(state.theme, "Arcade");

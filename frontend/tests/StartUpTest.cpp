@@ -10,6 +10,7 @@
 #include "FrontendTestSupport.h"
 #include "StartUp.h"
 #include "TextEncoding.h"
+#include "WorkingFolder.h"
 
 namespace zum {
 namespace {
@@ -133,6 +134,7 @@ class StartUpTest : public ::testing::Test {
         return startUpTheme(state, window, images);
     }
 
+    const test::KeepWorkingFolder back;  // start-up enters the cabinet folder
     test::TempFolder dir;
     FrontendState state;
     RecordingWindow window;
