@@ -1,5 +1,7 @@
 #include "FrontendSettings.h"
 
+#include "DirectionKeyNames.h"
+
 namespace zum {
 
 namespace {
@@ -19,8 +21,8 @@ struct KeyField {
     KeyCode FrontendKeys::*code;
 };
 constexpr KeyField kKeyFields[] = {
-    {"UpKey", &FrontendKeys::up},         {"DownKey", &FrontendKeys::down},
-    {"LeftKey", &FrontendKeys::left},     {"RightKey", &FrontendKeys::right},
+    {kUpKeyName, &FrontendKeys::up},      {kDownKeyName, &FrontendKeys::down},
+    {kLeftKeyName, &FrontendKeys::left},  {kRightKeyName, &FrontendKeys::right},
     {"SelectKey", &FrontendKeys::select}, {"CancelKey", &FrontendKeys::cancel},
 };
 

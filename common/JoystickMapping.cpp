@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "DirectionKeyNames.h"
 #include "FileNames.h"
 #include "SuiteFiles.h"
 
@@ -23,10 +24,10 @@ struct JoystickField {
 };
 constexpr JoystickField kFields[] = {
     {"JoystickID", &JoystickMapping::joystickId},
-    {"UpKey", &JoystickMapping::up},
-    {"DownKey", &JoystickMapping::down},
-    {"LeftKey", &JoystickMapping::left},
-    {"RightKey", &JoystickMapping::right},
+    {kUpKeyName, &JoystickMapping::up},
+    {kDownKeyName, &JoystickMapping::down},
+    {kLeftKeyName, &JoystickMapping::left},
+    {kRightKeyName, &JoystickMapping::right},
     {"QuitKey", &JoystickMapping::quitKey},
     {"Button", nullptr, nullptr, &JoystickMapping::buttons},
     {"QuitSequenceEnabled", nullptr, &JoystickMapping::quitSequenceEnabled},
