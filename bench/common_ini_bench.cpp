@@ -7,6 +7,7 @@
 #include <string>
 
 #include "IniImage.h"
+#include "MenuSchema.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void BM_TextQuery(benchmark::State& state) {
     const zum::IniImage image = zum::IniImage::load(menuFile());
     int n = 1;
     std::string keys[64];
-    for (int i = 0; i < 64; ++i) keys[i] = "item" + std::to_string(1 + i * 151) + "name";
+    // As the front end asks for them.
+    for (int i = 0; i < 64; ++i) keys[i] = zum::itemKey(1 + i * 151, zum::ItemField::Name);
     for (auto _ : state) {
         std::string value = image.readString("main", keys[n++ & 63], "");
         benchmark::DoNotOptimize(value);

@@ -10,6 +10,7 @@
 #include "BitmapBytes.h"
 #include "Canvas.h"
 #include "Clock.h"
+#include "MenuSchema.h"
 #include "MenuScreen.h"
 #include "sdl_canvas.h"
 #include "sdl_image_list.h"
@@ -46,7 +47,7 @@ struct Screen {
         images->addFromMemory("keyedbackground.bmp", bitmap(kWidth, kHeight, 0x142A5C, true));
         images->addFromMemory("activemenuitem.bmp", bitmap(240, 240, 0xFFB300, true));
         for (int i = 0; i < 8; ++i) {
-            images->addFromMemory("icon" + std::to_string(i) + ".bmp",
+            images->addFromMemory("tile" + std::to_string(i) + ".bmp",
                                   bitmap(192, 192, 0x404040 + i * 0x101010, true));
         }
         text = std::make_unique<TtfText>(window->renderer(), "DejaVu Sans", 18);
@@ -79,8 +80,8 @@ FrontendState state(int items) {
     s.layout.FontColor = {0, 0, 128};
     std::string menu = "[Main]\nNumItems=" + std::to_string(items) + "\n";
     for (int i = 1; i <= items; ++i) {
-        menu += "Item" + std::to_string(i) + "Name=Item number " + std::to_string(i) + "\n";
-        menu += "Item" + std::to_string(i) + "Icon=icon" + std::to_string(i % 8) + ".bmp\n";
+        menu += itemKey(i, ItemField::Name) + "=Item number " + std::to_string(i) + "\n";
+        menu += itemKey(i, ItemField::Icon) + "=tile" + std::to_string(i % 8) + ".bmp\n";
     }
     s.menuFile = MenuFile(IniImage::parse(menu));
     s.currentMenu = "Main";

@@ -66,8 +66,8 @@ int main() try {
     zum::SdlJoystick joystick(index);
 
     zum::JoystickMapping mapping;
-    mapping.Button[0] = 13;  // Enter: one key down and up
-    mapping.Button[1] = 65;  // A: Shift around the key, through the layout
+    mapping.buttons[0] = 13;  // Enter: one key down and up
+    mapping.buttons[1] = 65;  // A: Shift around the key, through the layout
     zum::JoystickKeys keys(mapping, joystick, injector, layout);
     // Clears the window's keys between two measurements.
     const auto sendPause = [&] {

@@ -10,14 +10,14 @@ namespace {
 
 zum::JoystickMapping mapping() {
     zum::JoystickMapping m;
-    m.UpKey = 38;
-    m.DownKey = 40;
-    m.LeftKey = 37;
-    m.RightKey = 39;
-    for (int i = 0; i < zum::kJoystickButtons; ++i) m.Button[i] = 65 + i % 26;
-    m.QuitSequenceEnabled = true;
-    m.QuitKey = 27;
-    m.QuitButton[4] = m.QuitButton[5] = true;
+    m.up = 38;
+    m.down = 40;
+    m.left = 37;
+    m.right = 39;
+    for (int i = 0; i < zum::kJoystickButtons; ++i) m.buttons[i] = 65 + i % 26;
+    m.quitSequenceEnabled = true;
+    m.quitKey = 27;
+    m.quitButtons[4] = m.quitButtons[5] = true;
     return m;
 }
 

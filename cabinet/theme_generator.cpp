@@ -1,6 +1,6 @@
 // Draws the default theme's pictures and saves them as Windows bitmaps, and the programs'
 // desktop icons as PNG files, so that the repository holds no binary pictures.
-// Usage: zum_theme_generator <theme folder>
+// Usage: zum_theme_generator <theme folder>   (the folder holds the theme's layout file)
 //        zum_theme_generator --icons <icon folder>   (writes <size>x<size>/apps/<name>.png)
 //
 // Shapes are tested at 4 x 4 points a pixel and blended over the picture. Pictures are
@@ -18,9 +18,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "Error.h"
+#include "MenuScreen.h"
+#include "StartUp.h"
+#include "ThemeLayout.h"
 #include "fontconfig_match.h"
 
 namespace {
@@ -229,23 +234,24 @@ Shape rotated(Shape s, double cx, double cy, double degrees) {
     };
 }
 
-// Icon tiles: 160 x 160, a rounded square with a vertical gradient in the item's colour and
-// a soft sheen; the glyph sits in the upper three quarters, above the label.
-constexpr int kIcon = 160;
+// Icon tiles: a rounded square of the layout's icon size with a vertical gradient in the
+// item's colour and a soft sheen; the glyph sits in the upper three quarters, above the
+// label. The glyphs are drawn for tiles of 160 x 160.
+int iconSide = 160;
 constexpr double kGlyphY = 62;  // the glyph's centre line
 const Color kWhite = rgb(0xFFFFFF);
 
 Picture tile(int colorHex) {
-    Picture p(kIcon, kIcon);
+    Picture p(iconSide, iconSide);
     const Color base = rgb(colorHex);
     const Color top = mix(base, kWhite, 0.22);
     const Color bottom = mix(base, rgb(0x000000), 0.28);
-    const Shape outline = roundedBox(2, 2, kIcon - 2, kIcon - 2, 30);
-    p.paint([&](double, double y) { return mix(top, bottom, y / kIcon); });
+    const Shape outline = roundedBox(2, 2, iconSide - 2, iconSide - 2, 30);
+    p.paint([&](double, double y) { return mix(top, bottom, y / iconSide); });
     // A gloss over the upper half, and a thin bright rim.
-    p.fill(within(outline, ellipse(kIcon / 2.0, -30, 150, 110)), kWhite, 0.10);
-    p.fill(without(outline, roundedBox(6, 6, kIcon - 6, kIcon - 6, 26)), mix(base, kWhite, 0.45),
-           0.55);
+    p.fill(within(outline, ellipse(iconSide / 2.0, -30, 150, 110)), kWhite, 0.10);
+    p.fill(without(outline, roundedBox(6, 6, iconSide - 6, iconSide - 6, 26)),
+           mix(base, kWhite, 0.45), 0.55);
     p.keyOutside(outline);
     return p;
 }
@@ -424,18 +430,18 @@ Picture kartIcon() {
 }
 
 // The highlight: a glowing rounded frame that shows around the highlighted tile.
-Picture highlight() {
-    constexpr int kSize = 200;
-    Picture p(kSize, kSize);
-    const Shape outer = roundedBox(1, 1, kSize - 1, kSize - 1, 44);
-    p.paint([](double x, double y) {
-        const double d = std::max(std::abs(x - 100), std::abs(y - 100)) / 100.0;
+Picture highlight(int side) {
+    Picture p(side, side);
+    const Shape outer = roundedBox(1, 1, side - 1, side - 1, 44);
+    const double half = side / 2.0;
+    p.paint([half](double x, double y) {
+        const double d = std::max(std::abs(x - half), std::abs(y - half)) / half;
         return mix(rgb(0xFFF3B0), rgb(0xFF8F00), std::clamp((d - 0.78) / 0.22, 0.0, 1.0));
     });
-    p.fill(without(outer, roundedBox(5, 5, kSize - 5, kSize - 5, 40)), rgb(0xFFB300));
+    p.fill(without(outer, roundedBox(5, 5, side - 5, side - 5, 40)), rgb(0xFFB300));
     // The middle is covered by the tile; leave it transparent where the tile's corners are
     // cut, so that the frame shows as a frame.
-    p.keyOutside(without(outer, roundedBox(24, 24, kSize - 24, kSize - 24, 26)));
+    p.keyOutside(without(outer, roundedBox(24, 24, side - 24, side - 24, 26)));
     return p;
 }
 
@@ -651,15 +657,26 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    // The window, icon and highlight sizes are the layout file's.
+    zum::ThemeLayout layout;
+    try {
+        std::ifstream in(folder / zum::kLayoutFile, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        if (!in) throw zum::Error("cannot read " + (folder / zum::kLayoutFile).string());
+        zum::readLayoutFile(text, zum::kLayoutFile, layout);
+    } catch (const zum::Error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    iconSide = layout.IconSize;
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "SDL_ttf: %s\n", TTF_GetError());
         return 1;
     }
-    const std::vector<std::pair<const char*, std::function<Picture()>>> pictures = {
-        {"background.bmp", [] { return background(1280, 720); }},
-        {"activemenuitem.bmp", highlight},
+    const std::vector<std::pair<std::string, std::function<Picture()>>> pictures = {
+        {std::string(zum::kBackgroundPicture),
+         [&] { return background(layout.ScreenWidth, layout.ScreenHeight); }},
+        {std::string(zum::kHighlightPicture), [&] { return highlight(layout.HighlightSize); }},
         {"games.bmp", gamesIcon},
         {"web.bmp", webIcon},
         {"pictures.bmp", picturesIcon},

@@ -63,12 +63,6 @@ fs::path resolveFileName(std::string_view name, const fs::path& base) {
     return result;
 }
 
-fs::path resolveFileName(std::string_view name) {
-    std::error_code ec;
-    fs::path cwd = fs::current_path(ec);
-    return resolveFileName(name, ec ? fs::path(".") : cwd);
-}
-
 std::string fileNamePart(std::string_view name) {
     const auto last = name.find_last_of("\\/:");
     return std::string(last == std::string_view::npos ? name : name.substr(last + 1));

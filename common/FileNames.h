@@ -12,8 +12,6 @@ namespace zum {
 // separator). Each component that exists under another spelling takes that spelling;
 // from the first component that does not exist on, the writer's spelling is kept.
 std::filesystem::path resolveFileName(std::string_view name, const std::filesystem::path& base);
-// Same, against the process's current directory.
-std::filesystem::path resolveFileName(std::string_view name);
 
 // The text after the last "\", "/" or ":".
 std::string fileNamePart(std::string_view name);

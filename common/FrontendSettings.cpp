@@ -1,10 +1,15 @@
 #include "FrontendSettings.h"
 
+#include "DirectionKeyNames.h"
+
 namespace zum {
 
 namespace {
 
 constexpr std::string_view kSection = "ZumFE";  // read in any letter case
+// The spellings the writers use; a section created anew takes its first writer's.
+constexpr std::string_view kAppearanceSection = "Zumfe";
+constexpr std::string_view kKeysSection = "zumfe";
 constexpr std::string_view kTheme = "Theme";
 constexpr std::string_view kDisableScreensaver = "DisableScreensaver";
 constexpr bool kDisableScreensaverDefault = true;
@@ -16,8 +21,8 @@ struct KeyField {
     KeyCode FrontendKeys::*code;
 };
 constexpr KeyField kKeyFields[] = {
-    {"UpKey", &FrontendKeys::up},         {"DownKey", &FrontendKeys::down},
-    {"LeftKey", &FrontendKeys::left},     {"RightKey", &FrontendKeys::right},
+    {kUpKeyName, &FrontendKeys::up},      {kDownKeyName, &FrontendKeys::down},
+    {kLeftKeyName, &FrontendKeys::left},  {kRightKeyName, &FrontendKeys::right},
     {"SelectKey", &FrontendKeys::select}, {"CancelKey", &FrontendKeys::cancel},
 };
 
@@ -34,13 +39,13 @@ FrontendSettings readFrontendSettings(const IniImage& settings) {
 }
 
 void writeFrontendAppearance(IniImage& settings, std::string_view theme, bool disableScreensaver) {
-    // The two spellings are the main window's own; the first write decides a new section's.
-    settings.writeString("Zumfe", kTheme, theme);
-    settings.writeBool("zumfe", kDisableScreensaver, disableScreensaver);
+    // Both spellings are the main window's own; the first write decides a new section's.
+    settings.writeString(kAppearanceSection, kTheme, theme);
+    settings.writeBool(kKeysSection, kDisableScreensaver, disableScreensaver);
 }
 
 void writeFrontendKeys(IniImage& settings, const FrontendKeys& keys) {
-    for (const KeyField& f : kKeyFields) settings.writeInteger("zumfe", f.name, keys.*f.code);
+    for (const KeyField& f : kKeyFields) settings.writeInteger(kKeysSection, f.name, keys.*f.code);
 }
 
 }  // namespace zum

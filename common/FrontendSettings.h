@@ -32,8 +32,8 @@ FrontendSettings readFrontendSettings(const IniImage& settings);
 // ZumConf's main window: "Theme", then "DisableScreensaver" as "1" or "0". A section
 // created anew is spelled "Zumfe".
 void writeFrontendAppearance(IniImage& settings, std::string_view theme, bool disableScreensaver);
-// ZumConf's key dialog: "UpKey", "DownKey", "LeftKey", "RightKey", "SelectKey",
-// "CancelKey" in this order, in decimal. A section created anew is spelled "zumfe".
+// ZumConf's key dialog: the six key codes in the order up, down, left, right, select,
+// cancel, in decimal. A section created anew is spelled "zumfe".
 void writeFrontendKeys(IniImage& settings, const FrontendKeys& keys);
 
 }  // namespace zum

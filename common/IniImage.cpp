@@ -148,13 +148,13 @@ void IniImage::indexAllKeys() {
 
 IniImage IniImage::load(const std::filesystem::path& fileName) {
     std::string bytes;
-    if (!readWholeFile(resolveFileName(fileName.string()), bytes)) return {};
+    if (!readWholeFile(resolveFileName(fileName.string(), "."), bytes)) return {};
     return parseOwned(std::move(bytes));
 }
 
 IniImage IniImage::loadToReplace(const std::filesystem::path& fileName) {
     std::string bytes;
-    if (!readFileToReplace(resolveFileName(fileName.string()), bytes))
+    if (!readFileToReplace(resolveFileName(fileName.string(), "."), bytes))
         throw Error(formatMessage("Cannot create file %s", fileName.string()));
     return parseOwned(std::move(bytes));
 }
@@ -330,7 +330,7 @@ std::string IniImage::serialize() const {
 }
 
 void IniImage::save(const std::filesystem::path& fileName) const {
-    if (!writeFileAtomically(resolveFileName(fileName.string()), serialize())) {
+    if (!writeFileAtomically(resolveFileName(fileName.string(), "."), serialize())) {
         throw Error(formatMessage("Cannot create file %s", fileName.string()));
     }
 }

@@ -27,7 +27,9 @@ class IniImage {
   public:
     IniImage() = default;
 
-    // A file that is missing or cannot be read loads as an empty image.
+    // Names are found without regard to case (resolveFileName), a relative one from the
+    // process's working folder. A file that is missing or cannot be read loads as an empty
+    // image.
     static IniImage load(const std::filesystem::path& fileName);
     // For a change that is saved back: a missing file loads as an empty image, one that is
     // there but cannot be read raises "Cannot create file %s", so that no save replaces it.

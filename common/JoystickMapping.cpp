@@ -1,59 +1,84 @@
 #include "JoystickMapping.h"
 
 #include <string>
+#include <string_view>
 
+#include "DirectionKeyNames.h"
 #include "FileNames.h"
 #include "SuiteFiles.h"
 
 namespace zum {
 
 namespace {
-std::string numbered(const char* word, int n) {
-    return word + std::to_string(n);
+
+constexpr std::string_view kSection = "ZumJoy";
+
+// The section's keys in the order the assignment dialog writes them; every value defaults
+// to 0 or off. A key per button is the word followed by the button's number, 1 to 32.
+struct JoystickField {
+    std::string_view key;
+    std::int32_t JoystickMapping::*number = nullptr;
+    bool JoystickMapping::*flag = nullptr;
+    std::array<KeyCode, kJoystickButtons> JoystickMapping::*numberPerButton = nullptr;
+    std::array<bool, kJoystickButtons> JoystickMapping::*flagPerButton = nullptr;
+};
+constexpr JoystickField kFields[] = {
+    {"JoystickID", &JoystickMapping::joystickId},
+    {kUpKeyName, &JoystickMapping::up},
+    {kDownKeyName, &JoystickMapping::down},
+    {kLeftKeyName, &JoystickMapping::left},
+    {kRightKeyName, &JoystickMapping::right},
+    {"QuitKey", &JoystickMapping::quitKey},
+    {"Button", nullptr, nullptr, &JoystickMapping::buttons},
+    {"QuitSequenceEnabled", nullptr, &JoystickMapping::quitSequenceEnabled},
+    {"QuitButton", nullptr, nullptr, nullptr, &JoystickMapping::quitButtons},
+};
+
+std::string numbered(std::string_view word, int n) {
+    return std::string(word) + std::to_string(n);
 }
+
 }  // namespace
 
 std::uint32_t JoystickMapping::quitButtonMask() const {
     std::uint32_t mask = 0;
     for (int i = 0; i < kJoystickButtons; ++i)
-        if (QuitButton[i]) mask |= 1u << i;
+        if (quitButtons[i]) mask |= 1u << i;
     return mask;
 }
 
 JoystickMapping readJoystickMapping(const IniImage& settings) {
-    const char* s = kJoystickSection;
     JoystickMapping m;
-    m.JoystickID = settings.readInteger(s, "JoystickID", 0);
-    m.UpKey = settings.readInteger(s, "UpKey", 0);
-    m.DownKey = settings.readInteger(s, "DownKey", 0);
-    m.LeftKey = settings.readInteger(s, "LeftKey", 0);
-    m.RightKey = settings.readInteger(s, "RightKey", 0);
-    for (int n = 1; n <= kJoystickButtons; ++n)
-        m.Button[n - 1] = settings.readInteger(s, numbered("Button", n), 0);
-    m.QuitSequenceEnabled = settings.readBool(s, "QuitSequenceEnabled", false);
-    m.QuitKey = settings.readInteger(s, "QuitKey", 0);
-    for (int n = 1; n <= kJoystickButtons; ++n)
-        m.QuitButton[n - 1] = settings.readBool(s, numbered("QuitButton", n), false);
+    for (const JoystickField& f : kFields) {
+        if (f.number) m.*f.number = settings.readInteger(kSection, f.key, 0);
+        if (f.flag) m.*f.flag = settings.readBool(kSection, f.key, false);
+        for (int n = 1; n <= kJoystickButtons; ++n) {
+            if (f.numberPerButton)
+                (m.*f.numberPerButton)[n - 1] =
+                    settings.readInteger(kSection, numbered(f.key, n), 0);
+            if (f.flagPerButton)
+                (m.*f.flagPerButton)[n - 1] =
+                    settings.readBool(kSection, numbered(f.key, n), false);
+        }
+    }
     return m;
 }
 
 JoystickMapping loadJoystickMapping(const std::filesystem::path& folder) {
-    return readJoystickMapping(IniImage::load(resolveFileName(std::string(kSettingsFile), folder)));
+    return readJoystickMapping(IniImage::load(resolveFileName(kSettingsFile, folder)));
 }
 
 void writeJoystickMapping(IniImage& settings, const JoystickMapping& m) {
-    const char* s = kJoystickSection;
-    settings.writeInteger(s, "JoystickID", m.JoystickID);
-    settings.writeInteger(s, "UpKey", m.UpKey);
-    settings.writeInteger(s, "DownKey", m.DownKey);
-    settings.writeInteger(s, "LeftKey", m.LeftKey);
-    settings.writeInteger(s, "RightKey", m.RightKey);
-    settings.writeInteger(s, "QuitKey", m.QuitKey);
-    for (int n = 1; n <= kJoystickButtons; ++n)
-        settings.writeInteger(s, numbered("Button", n), m.Button[n - 1]);
-    settings.writeBool(s, "QuitSequenceEnabled", m.QuitSequenceEnabled);
-    for (int n = 1; n <= kJoystickButtons; ++n)
-        settings.writeBool(s, numbered("QuitButton", n), m.QuitButton[n - 1]);
+    for (const JoystickField& f : kFields) {
+        if (f.number) settings.writeInteger(kSection, f.key, m.*f.number);
+        if (f.flag) settings.writeBool(kSection, f.key, m.*f.flag);
+        for (int n = 1; n <= kJoystickButtons; ++n) {
+            if (f.numberPerButton)
+                settings.writeInteger(kSection, numbered(f.key, n), (m.*f.numberPerButton)[n - 1]);
+            if (f.flagPerButton)
+                settings.writeBool(kSection, numbered(f.key, n), (m.*f.flagPerButton)[n - 1]);
+        }
+    }
 }
 
 }  // namespace zum

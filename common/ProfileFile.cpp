@@ -58,7 +58,7 @@ bool ProfileFile::readBool(std::string_view section, std::string_view key,
 void ProfileFile::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
     checkIniWrite(section, key, value);
-    const auto path = resolveFileName(fileName_);
+    const auto path = resolveFileName(fileName_, ".");
     std::string bytes;
     if (!readFileToReplace(path, bytes))
         throw Error(formatMessage("Unable to write to %s", fileName_));

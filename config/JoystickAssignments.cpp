@@ -61,19 +61,19 @@ std::span<const JoystickAssignmentRow> joystickAssignmentRows() {
 KeyCode& assignedKey(JoystickMapping& m, const JoystickAssignmentRow& row) {
     switch (row.control) {
         case C::Up:
-            return m.UpKey;
+            return m.up;
         case C::Down:
-            return m.DownKey;
+            return m.down;
         case C::Left:
-            return m.LeftKey;
+            return m.left;
         case C::Right:
-            return m.RightKey;
+            return m.right;
         case C::QuitKey:
-            return m.QuitKey;
+            return m.quitKey;
         case C::Button:
             break;
     }
-    return m.Button.at(static_cast<std::size_t>(row.button - 1));
+    return m.buttons.at(static_cast<std::size_t>(row.button - 1));
 }
 
 KeyCode assignedKey(const JoystickMapping& m, const JoystickAssignmentRow& row) {

@@ -27,7 +27,7 @@ KeyCode& assignedKey(JoystickMapping& mapping, const JoystickAssignmentRow& row)
 KeyCode assignedKey(const JoystickMapping& mapping, const JoystickAssignmentRow& row);
 
 JoystickMapping readJoystickAssignments(const SettingsFile& file);
-// Writes all 71 keys, "JoystickID" as it was read (raises zum::Error when the file cannot
+// Writes all 71 keys, the joystick number as it was read (raises zum::Error when the file cannot
 // be written).
 void applyJoystickAssignments(const SettingsFile& file, const JoystickMapping& mapping);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The joystick list of ZumConf's main window. It only informs: the joystick that ZumJoy
-// watches is the stored "JoystickID".
+// watches is the one the joystick section names.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -44,7 +44,7 @@ std::int64_t MenuEditor::itemNumber() const {
 }
 
 void MenuEditor::reloadItems() {
-    const std::int32_t count = itemCount(workingCopy_, editedMenu_);
+    const std::int32_t count = menuItemCount(workingCopy_, editedMenu_);
     items_.clear();
     items_.reserve(static_cast<std::size_t>(count));
     for (std::int32_t n = 1; n <= count; ++n) {
@@ -144,7 +144,7 @@ void MenuEditor::newMenu(std::string name) {
 }
 
 void MenuEditor::newItem(std::string name, std::string_view typeCaption) {
-    const std::int32_t count = itemCount(workingCopy_, editedMenu_);
+    const std::int32_t count = menuItemCount(workingCopy_, editedMenu_);
     if (count >= kMaxMenuItems) {
         throw Error("A menu can hold at most " + std::to_string(kMaxMenuItems) + " items");
     }
@@ -187,7 +187,7 @@ void MenuEditor::removeMenu() {
 
 bool MenuEditor::removeItem() {
     if (!selectedItem_) return false;
-    const std::int32_t count = itemCount(workingCopy_, editedMenu_);
+    const std::int32_t count = menuItemCount(workingCopy_, editedMenu_);
     workingCopy_.writeInteger(editedMenu_, kNumItemsKey, count - 1);
     const std::int64_t k = itemNumber();
     const auto c = static_cast<std::int64_t>(items_.size());

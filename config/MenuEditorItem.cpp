@@ -1,31 +1,20 @@
 #include "MenuEditorItem.h"
 
-#include <algorithm>
-
-#include "MenuItemKey.h"
-
 namespace zum {
 
-std::string itemKey(std::int64_t number, ItemField field) {
-    return menuItemKey(number, fieldInfo(field).word);
-}
-
 std::optional<std::size_t> typePositionOfWord(std::string_view word) {
-    for (std::size_t i = 0; i < kItemTypes.size(); ++i) {
-        if (kItemTypes[i].word == word) return i;
+    const std::optional<ItemType> type = itemTypeOfWord(word);
+    for (std::size_t i = 0; type && i < kItemTypes.size(); ++i) {
+        if (kItemTypes[i].type == *type) return i;
     }
     return std::nullopt;
 }
 
 std::optional<std::string_view> typeWordOfCaption(std::string_view caption) {
-    for (const ItemType& type : kItemTypes) {
-        if (type.caption == caption) return type.word;
+    for (const ItemTypeCaption& entry : kItemTypes) {
+        if (entry.caption == caption) return typeWord(entry.type);
     }
     return std::nullopt;
-}
-
-std::int32_t itemCount(const IniImage& workingCopy, std::string_view menu) {
-    return std::clamp(workingCopy.readInteger(menu, kNumItemsKey, 0), 0, kMaxMenuItems);
 }
 
 ItemView viewItem(const IniImage& workingCopy, std::string_view menu, std::int64_t number,
@@ -42,15 +31,24 @@ ItemView viewItem(const IniImage& workingCopy, std::string_view menu, std::int64
     v.icon = text(ItemField::Icon);
     v.typePosition = typePositionOfWord(text(ItemField::Type));
     v.typeCaption = v.typePosition ? kItemTypes[*v.typePosition].caption : kNoTypeCaption;
-    const std::string_view word = v.typePosition ? kItemTypes[*v.typePosition].word : "";
-    if (word == "MENU") {
-        v.linkOn = true;
-    } else if (word == "LIST") {
-        v.pathOn = v.exeOn = v.paramsOn = true;
-        v.orderOn = v.waitOn = v.quoteOn = true;
-    } else if (word == "LAUNCHER") {
-        v.exeOn = v.paramsOn = true;
-        v.waitOn = true;
+    if (v.typePosition) {
+        switch (kItemTypes[*v.typePosition].type) {
+            case ItemType::Menu:
+                v.linkOn = true;
+                break;
+            case ItemType::List:
+                v.pathOn = v.exeOn = v.paramsOn = true;
+                v.orderOn = v.waitOn = v.quoteOn = true;
+                break;
+            case ItemType::Launcher:
+                v.exeOn = v.paramsOn = true;
+                v.waitOn = true;
+                break;
+            case ItemType::Shutdown:
+            case ItemType::Reboot:
+            case ItemType::Quit:
+                break;
+        }
     }
     if (v.linkOn) v.link = text(ItemField::Link);
     if (v.pathOn) v.path = text(ItemField::Path);

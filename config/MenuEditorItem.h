@@ -1,6 +1,6 @@
 #pragma once
-// A menu item as the menu layout editor reads and shows it: the ten fields with their keys
-// and defaults, the type words under their captions, and which boxes an item's type offers.
+// A menu item as the menu layout editor shows it: the types under their captions, and
+// which boxes an item's type offers. The keys and their defaults: MenuSchema.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,67 +9,28 @@
 #include <string_view>
 
 #include "IniImage.h"
+#include "MenuSchema.h"
 
 namespace zum {
 
-// A menu holds at most this many items in the editor. A larger NumItems is a damaged file:
-// its empty items would not fit in memory, nor the saved file on the disk.
-inline constexpr std::int32_t kMaxMenuItems = 100000;
-
-inline constexpr std::string_view kNumItemsKey = "NumItems";
-
-// In the order the saved file holds them, which is also the order of the renumbering copy.
-enum class ItemField { Name, Type, Link, Path, Exe, Params, ParamsOrder, Wait, UseQuote, Icon };
-inline constexpr std::size_t kItemFieldCount = 10;
-
-struct ItemFieldInfo {
-    ItemField field;
-    std::string_view word;  // as the saved file spells it: "Item" + number + word
-    bool flag;
-    bool defaultOn;  // the wait flag reads as on when absent, as the front end reads it
-};
-inline constexpr std::array<ItemFieldInfo, kItemFieldCount> kItemFields = {{
-    {ItemField::Name, "Name", false, false},
-    {ItemField::Type, "Type", false, false},
-    {ItemField::Link, "Link", false, false},
-    {ItemField::Path, "Path", false, false},
-    {ItemField::Exe, "EXE", false, false},
-    {ItemField::Params, "Params", false, false},
-    {ItemField::ParamsOrder, "ParamsOrder", true, false},
-    {ItemField::Wait, "Wait", true, true},
-    {ItemField::UseQuote, "UseQuote", true, false},
-    {ItemField::Icon, "Icon", false, false},
-}};
-
-constexpr const ItemFieldInfo& fieldInfo(ItemField field) {
-    return kItemFields[static_cast<std::size_t>(field)];
-}
-
-// "Item" + number in decimal + field word.
-std::string itemKey(std::int64_t number, ItemField field);
-
-struct ItemType {
+struct ItemTypeCaption {
     std::string_view caption;
-    std::string_view word;
+    ItemType type;
 };
 // The type box's entries, in its order.
-inline constexpr std::array<ItemType, 6> kItemTypes = {{
-    {"Menu Link", "MENU"},
-    {"Folder List", "LIST"},
-    {"Launcher", "LAUNCHER"},
-    {"Shutdown", "SHUTDOWN"},
-    {"Reboot", "REBOOT"},
-    {"Quit", "QUIT"},
+inline constexpr std::array<ItemTypeCaption, kItemTypeCount> kItemTypes = {{
+    {"Menu Link", ItemType::Menu},
+    {"Folder List", ItemType::List},
+    {"Launcher", ItemType::Launcher},
+    {"Shutdown", ItemType::Shutdown},
+    {"Reboot", ItemType::Reboot},
+    {"Quit", ItemType::Quit},
 }};
 inline constexpr std::string_view kNoTypeCaption = "None";
 
 // Exact comparisons, letter case included.
 std::optional<std::size_t> typePositionOfWord(std::string_view word);
 std::optional<std::string_view> typeWordOfCaption(std::string_view caption);
-
-// NumItems of a menu as the editor counts items: absent, unreadable or negative is 0, and
-// at most kMaxMenuItems.
-std::int32_t itemCount(const IniImage& workingCopy, std::string_view menu);
 
 // What the window shows for one item.
 struct ItemView {

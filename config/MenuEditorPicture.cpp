@@ -5,6 +5,7 @@
 #include "Error.h"
 #include "FileNames.h"
 #include "InputFile.h"
+#include "SuiteFiles.h"
 
 namespace zum {
 
@@ -17,8 +18,7 @@ constexpr std::uintmax_t kMaxPictureBytes = kBitmapHeadBytes + 1024 + 4 * kMaxBi
 }  // namespace
 
 std::string previewPictureName(std::string_view theme, std::string_view icon) {
-    std::string name = ".\\Themes\\";
-    name += theme;
+    std::string name = ".\\" + themeFolderName(theme);
     name += '\\';
     name += icon;
     return name;

@@ -19,7 +19,7 @@ std::string menuFileText(const IniImage& workingCopy, const std::vector<std::str
     std::string key;
     for (const std::string& menu : menus) {
         if (!written.insert(menu).second) continue;
-        const std::int32_t count = itemCount(workingCopy, menu);
+        const std::int32_t count = menuItemCount(workingCopy, menu);
         if (count <= 0) continue;
         out += '[';
         out += menu;

@@ -12,7 +12,7 @@
 namespace zum {
 
 // One section per listed menu with items, in list order and under the first spelling of
-// its name; "NumItems" first, then the ten keys of each item; CRLF, a blank line after
+// its name; the item count first, then the ten keys of each item; CRLF, a blank line after
 // each section.
 std::string menuFileText(const IniImage& workingCopy, const std::vector<std::string>& menus);
 

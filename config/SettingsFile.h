@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "IniImage.h"
+#include "SuiteFiles.h"
 
 namespace zum {
 
 // Each window names the file in its own letter case; names are matched without regard to
 // case, so the three are one file, and a file created anew takes its writer's spelling.
-inline constexpr std::string_view kMainWindowSettingsName = "ZumTV.ini";
+inline constexpr std::string_view kMainWindowSettingsName = kSettingsFile;
 inline constexpr std::string_view kKeyDialogSettingsName = "zumTV.ini";
 inline constexpr std::string_view kJoystickDialogSettingsName = "zumtv.ini";
 

@@ -5,6 +5,7 @@
 
 #include "CaseInsensitive.h"
 #include "FileNames.h"
+#include "SuiteFiles.h"
 #include "TextEncoding.h"
 
 namespace zum {
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 std::vector<std::string> listThemes(const fs::path& cabinetFolder) {
     std::vector<std::string> names;
     std::error_code ec;
-    const fs::path themes = resolveFileName("Themes", cabinetFolder);
+    const fs::path themes = resolveFileName(kThemesFolder, cabinetFolder);
     for (fs::directory_iterator it(themes, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (name.empty() || name.front() == '.') continue;  // hidden (and "." / "..")

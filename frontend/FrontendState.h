@@ -1,6 +1,7 @@
 #pragma once
 // The front-end state: one record, owned by the main window for the whole run, that every
 // part of the front end reads and changes.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct FrontendState {
     int visibleLineCount = 0;
     LaunchSettings launch;
 
+    std::filesystem::path cabinetFolder;  // holds the settings, the menus and the themes
     FrontendKeys keys;
     bool disableScreensaver = true;
     std::string theme;

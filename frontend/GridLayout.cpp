@@ -43,7 +43,7 @@ GridPoint GridLayout::iconPosition(std::int64_t i) const {
 
 GridPoint GridLayout::labelPosition(GridPoint icon, std::int64_t row,
                                     std::int64_t textWidth) const {
-    return {icon.x - (textWidth - S) / 2, T + 3 * (S / 4) + row * (S + GY)};
+    return {icon.x - (textWidth - S) / 2, T + labelDrop() + row * (S + GY)};
 }
 
 GridPoint GridLayout::highlightPosition(std::int64_t k) const {

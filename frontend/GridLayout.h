@@ -35,6 +35,10 @@ struct GridLayout {
 
     // x0(m): the left edge of a row of m icons centred in the window.
     std::int64_t rowOrigin(std::int64_t m) const;
+    // How far below its icon's top a label starts.
+    std::int64_t labelDrop() const { return 3 * (S / 4); }
+    // Columns the partial row is moved right by its centring, as the cursor counts them.
+    std::int64_t partialRowShift() const { return (C - rem) / 2; }
     // Whether index i lies in the partial row (i > N - 1 - rem).
     bool inPartialRow(std::int64_t i) const { return i > N - 1 - rem; }
     // The icon position of item i (0-based), also for the grid cursor.

@@ -1,6 +1,6 @@
 #pragma once
 // The launch settings of the front-end state: the values of the last selected LAUNCHER or
-// LIST item. An absent "wait" reads as true (readLaunchSettings), and so does a fresh record.
+// LIST item. The wait flag is on in a fresh record, as it is when the menu file leaves it out.
 #include <string>
 
 namespace zum {

@@ -1,12 +1,14 @@
 #pragma once
-// The menu file "Menu.ini" as the front end reads it: one section per menu, "NumItems"
-// and ten keys per item named "item" + number + field word, answered from memory.
+// The menu file as the front end reads it (its keys and defaults: MenuSchema), answered
+// from memory.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "IniImage.h"
+#include "MenuSchema.h"
 
 namespace zum {
 
@@ -18,10 +20,10 @@ class MenuFile {
     // A missing file is an empty menu file.
     static MenuFile load(const std::filesystem::path& fileName);
 
-    // NumItems of the menu (default 0); a negative count reads as an empty menu.
+    // The menu's item count, as menuItemCount reads it.
     std::int32_t numItems(std::string_view menu) const;
 
-    // Item fields, item numbers from 1; defaults: empty texts, false, wait true.
+    // Item fields, item numbers from 1, with the schema's defaults.
     std::string name(std::string_view menu, std::int64_t item) const;
     std::string icon(std::string_view menu, std::int64_t item) const;
     std::string type(std::string_view menu, std::int64_t item) const;
@@ -33,10 +35,11 @@ class MenuFile {
     bool useQuote(std::string_view menu, std::int64_t item) const;
     bool wait(std::string_view menu, std::int64_t item) const;
 
-    // Any field by its word, for the item actions.
-    std::string text(std::string_view menu, std::int64_t item, std::string_view field) const;
-    bool boolean(std::string_view menu, std::int64_t item, std::string_view field,
-                 bool defaultValue) const;
+    // The type its word names; none for an empty or unknown word.
+    std::optional<ItemType> itemType(std::string_view menu, std::int64_t item) const;
+
+    std::string text(std::string_view menu, std::int64_t item, ItemField field) const;
+    bool flag(std::string_view menu, std::int64_t item, ItemField field) const;
 
     const IniImage& image() const { return image_; }
 

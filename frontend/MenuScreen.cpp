@@ -78,7 +78,7 @@ void DrawMenu(const FrontendState& state, Canvas& canvas) {
     // position; labels are taken as at most twice the window wide.
     const PictureSize largest = canvas.pictures().largest();
     const std::int64_t pen = kTextBoxPen;
-    const std::int64_t labelDown = 3 * (g.S / 4);
+    const std::int64_t labelDown = g.labelDrop();
     const std::int64_t top = std::min<std::int64_t>(0, labelDown) - pen;
     const std::int64_t bottom =
         std::max<std::int64_t>(largest.height, labelDown + canvas.text().lineHeight()) + pen;

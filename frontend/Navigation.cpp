@@ -13,7 +13,7 @@ void down(FrontendState& s, const GridLayout& g) {
         if (k + g.C < g.N) k += g.C;
     } else if (k / g.C == g.R - 2 && g.rem != 0) {
         // Into the centred partial row: the icon drawn below, if there is one.
-        const std::int64_t t = k + g.C - (g.C - g.rem) / 2;
+        const std::int64_t t = k + g.C - g.partialRowShift();
         if (g.N - g.rem - 1 < t && t < g.N) k = t;
     } else if (k + g.C < g.N) {
         k += g.C;
@@ -26,7 +26,7 @@ void up(FrontendState& s, const GridLayout& g) {
     if (g.C <= 1) {
         if (k - g.C >= 0) k -= g.C;
     } else if (k / g.C == g.R - 1 && g.rem != 0) {
-        if (k - g.C >= 0) k = k - g.C + (g.C - g.rem) / 2;
+        if (k - g.C >= 0) k = k - g.C + g.partialRowShift();
     } else if (k - g.C >= 0) {
         k -= g.C;
     }
@@ -53,22 +53,30 @@ void select(FrontendState& s, ItemActions& actions, FolderListActions& folderLis
         return;
     }
     const int item = s.gridCursor + 1;
-    const std::string type = s.menuFile.type(s.currentMenu, item);
-    if (type == "MENU") {
-        s.menuStack.push_back(s.currentMenu);
-        s.positionStack.push_back(std::to_string(s.gridCursor));
-        s.currentMenu = s.menuFile.link(s.currentMenu, item);
-        s.gridCursor = 0;
-    } else if (type == "LIST") {
-        folderList.selectList(s, item);
-    } else if (type == "LAUNCHER") {
-        actions.selectLauncher(s, item);
-    } else if (type == "QUIT") {
-        actions.selectQuit(s);
-    } else if (type == "REBOOT") {
-        actions.selectReboot(s);
-    } else if (type == "SHUTDOWN") {
-        actions.selectShutdown(s);
+    const std::optional<ItemType> type = s.menuFile.itemType(s.currentMenu, item);
+    if (!type) return;
+    switch (*type) {
+        case ItemType::Menu:
+            s.menuStack.push_back(s.currentMenu);
+            s.positionStack.push_back(std::to_string(s.gridCursor));
+            s.currentMenu = s.menuFile.link(s.currentMenu, item);
+            s.gridCursor = 0;
+            break;
+        case ItemType::List:
+            folderList.selectList(s, item);
+            break;
+        case ItemType::Launcher:
+            actions.selectLauncher(s, item);
+            break;
+        case ItemType::Quit:
+            actions.selectQuit(s);
+            break;
+        case ItemType::Reboot:
+            actions.selectReboot(s);
+            break;
+        case ItemType::Shutdown:
+            actions.selectShutdown(s);
+            break;
     }
 }
 }  // namespace

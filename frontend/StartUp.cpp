@@ -19,26 +19,6 @@ namespace zum {
 namespace fs = std::filesystem;
 
 namespace {
-// Restores the working directory it found, however the work in between ends.
-class ReturnToFolder {
-  public:
-    ReturnToFolder() : saved_(fs::current_path(error_)) {}
-    ~ReturnToFolder() {
-        std::error_code ec;
-        if (!error_) fs::current_path(saved_, ec);
-    }
-    ReturnToFolder(const ReturnToFolder&) = delete;
-    ReturnToFolder& operator=(const ReturnToFolder&) = delete;
-
-  private:
-    std::error_code error_;
-    fs::path saved_;
-};
-
-std::string themeFolderName(std::string_view theme) {
-    return "Themes\\" + std::string(theme);
-}
-
 // A file of a stored folder name, as a message shows it.
 std::string fileLabel(std::string_view folder, std::string_view file) {
     std::string name(folder);
@@ -46,20 +26,20 @@ std::string fileLabel(std::string_view folder, std::string_view file) {
     return nativeSeparators(name + std::string(file));
 }
 
-bool enterFolder(std::string_view storedName) {
+// The folder of a stored name below the cabinet folder; none when it is no folder.
+std::optional<fs::path> existingFolder(const fs::path& cabinetFolder, std::string_view storedName) {
     std::error_code ec;
-    const fs::path folder = resolveFileName(storedName);
-    if (!fs::is_directory(folder, ec)) return false;
-    fs::current_path(folder, ec);
-    return !ec;
+    fs::path folder = resolveFileName(storedName, cabinetFolder);
+    if (!fs::is_directory(folder, ec)) return std::nullopt;
+    return folder;
 }
 
 // The layout file is ten short lines; more than this is not a layout file.
 constexpr std::uint64_t kLayoutReadLimit = 1 << 20;
 
 // The layout file's text; nothing, and why, when it cannot be read.
-std::optional<std::string> readLayoutText(std::string& why) {
-    const InputFile in(resolveFileName(kLayoutFile));
+std::optional<std::string> readLayoutText(const fs::path& themeFolder, std::string& why) {
+    const InputFile in(resolveFileName(kLayoutFile, themeFolder));
     std::string text;
     if (!in.isOpen()) {
         why = describe(in.failure());
@@ -89,29 +69,31 @@ void startUpSettings(FrontendState& state, const fs::path& programFolder) {
     state.menuStack.assign(1, std::string(kStackRoot));
     state.positionStack.assign(1, std::string(kStackRoot));
 
+    // The program's own folder is its working folder too: programs started with a relative
+    // name and the relative names a menu stores are taken from it.
+    state.cabinetFolder = programFolder;
     std::error_code ec;
     fs::current_path(programFolder, ec);
 
-    state.menuFile = MenuFile::load(std::string(kMenuFile));
+    state.menuFile = MenuFile::load(resolveFileName(kMenuFile, programFolder));
     const FrontendSettings settings =
-        readFrontendSettings(IniImage::load(std::string(kSettingsFile)));
+        readFrontendSettings(IniImage::load(resolveFileName(kSettingsFile, programFolder)));
     state.theme = settings.theme;
     state.keys = settings.keys;
     state.disableScreensaver = settings.disableScreensaver;
 }
 
-std::string LoadMenuImages(ImageList& images) {
-    const std::string theme =
-        IniImage::load(std::string(kSettingsFile)).readString("Zumfe", "Theme", "");
+std::string LoadMenuImages(ImageList& images, const fs::path& cabinetFolder,
+                           std::string_view theme) {
     const std::string folder = themeFolderName(theme);
-    ReturnToFolder back;
-    if (!enterFolder(folder)) {
+    const std::optional<fs::path> themeFolder = existingFolder(cabinetFolder, folder);
+    if (!themeFolder) {
         throw Error("Cannot open the theme folder " + nativeSeparators(folder));
     }
 
     std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(*themeFolder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         std::error_code typeError;
         if (isBitmapName(name) && fs::is_regular_file(it->path(), typeError)) {
@@ -124,7 +106,7 @@ std::string LoadMenuImages(ImageList& images) {
     std::int64_t pixelsLeft = kMaxThemePixels;
     for (const std::string& name : names) {
         std::string reason;
-        const InputFile file(name);
+        const InputFile file(*themeFolder / name);
         std::string head;
         if (!file.isOpen()) {
             reason = describe(file.failure());
@@ -169,15 +151,14 @@ StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageLi
     const std::string folder = themeFolderName(state.theme);
     const std::string layoutLabel = fileLabel(folder, kLayoutFile);
     try {
-        ReturnToFolder back;
-        const bool entered = enterFolder(folder);
+        const std::optional<fs::path> themeFolder = existingFolder(state.cabinetFolder, folder);
         window.moveWindow(0, 0);
-        if (!entered) {
+        if (!themeFolder) {
             throw Error("Cannot open the theme's layout file " + layoutLabel + ": the folder " +
                         nativeSeparators(folder) + " does not exist");
         }
         std::string why;
-        const auto text = readLayoutText(why);
+        const auto text = readLayoutText(*themeFolder, why);
         if (!text) throw Error("Cannot open the theme's layout file " + layoutLabel + ": " + why);
         try {
             colorIdentifier = readLayoutFile(*text, layoutLabel, state.layout);
@@ -195,7 +176,7 @@ StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageLi
         if (const auto color = colorFromIdentifier(colorIdentifier))
             state.layout.FontColor = *color;
         try {
-            outcome.message = LoadMenuImages(images);
+            outcome.message = LoadMenuImages(images, state.cabinetFolder, state.theme);
             outcome.picturesLoaded = true;
         } catch (const Error& e) {
             outcome.message = e.what();

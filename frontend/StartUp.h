@@ -34,7 +34,8 @@ class ImageList {
 inline constexpr std::string_view kLayoutFile = "resolution.txt";
 
 // The first part of start-up, before there is a window: start values, the program folder
-// as working directory, the menu file and the front-end section of the settings file.
+// as cabinet folder and working directory, the menu file and the front-end section of the
+// settings file.
 void startUpSettings(FrontendState& state, const std::filesystem::path& programFolder);
 
 struct StartUpOutcome {
@@ -45,8 +46,8 @@ struct StartUpOutcome {
 // The rest of start-up: the theme folder's layout file (window position and size, font,
 // colour, grid), the pictures, the pointer and the first menu. A missing theme folder or
 // layout file, or a bad layout line, ends the theme part there: its message comes back and
-// the pictures are not loaded. Start-up always returns to the working directory it came
-// from, hides the pointer and shows the menu "Main".
+// the pictures are not loaded. Start-up leaves the working directory as it is, hides the
+// pointer and shows the menu "Main".
 StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageList& images);
 
 // What the theme's pictures may have in all. As textures of 4 bytes a pixel that is 256 MiB
@@ -55,11 +56,11 @@ StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageLi
 // takes a third of it; an 8K background (33.2 M) leaves room for five hundred such icons.
 inline constexpr std::int64_t kMaxThemePixels = std::int64_t(1) << 26;
 
-// Fills the image list with every "*.bmp" of the theme folder named in the settings file,
-// under its file name, in the order of the names, and returns to the working directory it
-// came from. A picture that cannot be loaded, or that would take the pictures past
-// kMaxThemePixels, is left out and named in the returned message (empty when all loaded).
-// Raises zum::Error when the theme folder cannot be entered.
-std::string LoadMenuImages(ImageList& images);
+// Fills the image list with every "*.bmp" of the folder of `theme` in `cabinetFolder`,
+// under its file name, in the order of the names. A picture that cannot be loaded, or that would
+// take the pictures past kMaxThemePixels, is left out and named in the returned message (empty when
+// all loaded). Raises zum::Error when the theme folder cannot be entered.
+std::string LoadMenuImages(ImageList& images, const std::filesystem::path& cabinetFolder,
+                           std::string_view theme);
 
 }  // namespace zum

@@ -32,22 +32,22 @@ void JoystickPoll::tick() {
     const JoystickReading r = reader_.read();
     const JoystickState& s = r.state;
 
-    emitter(s.x < kLowBound || s.hatPushed(kHatLeft), false, flags_.left, mapping_.LeftKey);
-    emitter(s.x > kHighBound || s.hatPushed(kHatRight), false, flags_.right, mapping_.RightKey);
-    emitter(s.y < kLowBound || s.hatPushed(kHatUp), false, flags_.up, mapping_.UpKey);
-    emitter(s.y > kHighBound || s.hatPushed(kHatDown), false, flags_.down, mapping_.DownKey);
+    emitter(s.x < kLowBound || s.hatPushed(kHatLeft), false, flags_.left, mapping_.left);
+    emitter(s.x > kHighBound || s.hatPushed(kHatRight), false, flags_.right, mapping_.right);
+    emitter(s.y < kLowBound || s.hatPushed(kHatUp), false, flags_.up, mapping_.up);
+    emitter(s.y > kHighBound || s.hatPushed(kHatDown), false, flags_.down, mapping_.down);
 
     for (int n = 1; n <= kJoystickButtons; ++n) {
         const bool newPress = (r.pressedSinceLastRead >> (n - 1)) & 1u;
-        emitter(s.pressed(n), newPress, flags_.button[n - 1], mapping_.Button[n - 1]);
+        emitter(s.pressed(n), newPress, flags_.button[n - 1], mapping_.buttons[n - 1]);
     }
 
     // The combination is an exact match of the state, without regard to presses between
     // two ticks. An empty one never fires: it would match whenever nothing is held, at
     // start and on every unplug.
     const std::uint32_t quitMask = mapping_.quitButtonMask();
-    if (mapping_.QuitSequenceEnabled && quitMask != 0)
-        emitter(s.buttons == quitMask, false, flags_.quit, mapping_.QuitKey);
+    if (mapping_.quitSequenceEnabled && quitMask != 0)
+        emitter(s.buttons == quitMask, false, flags_.quit, mapping_.quitKey);
 }
 
 }  // namespace zum

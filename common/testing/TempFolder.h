@@ -1,6 +1,6 @@
 #pragma once
 // A fresh folder per test under the system's temporary folder, removed with everything in
-// it afterwards (read-only leftovers included); the working directory is put back as it was.
+// it afterwards (read-only leftovers included).
 #include <stdlib.h>
 
 #include <filesystem>
@@ -18,11 +18,9 @@ struct TempFolder {
         std::string pattern = (std::filesystem::temp_directory_path() / "zum-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path = pattern;
-        saved_ = std::filesystem::current_path();
     }
     ~TempFolder() {
         std::error_code ec;
-        std::filesystem::current_path(saved_, ec);
         for (auto it = std::filesystem::recursive_directory_iterator(path, ec);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
             if (it->is_directory(ec) && !it->is_symlink(ec))
@@ -51,9 +49,6 @@ struct TempFolder {
         std::filesystem::create_directories(path / name);
         return path / name;
     }
-
-  private:
-    std::filesystem::path saved_;
 };
 
 }  // namespace zum::test

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "WorkingFolder.h"
 
 using zum::CabinetOption;
 using zum::OtherArguments;
+using zum::test::KeepWorkingFolder;
 using zum::test::TempFolder;
 
 namespace {
@@ -23,6 +25,7 @@ CabinetOption read(std::vector<std::string> args, OtherArguments others = OtherA
 }
 
 TEST(CabinetOptionTest, FolderNamedOnTheCommandLine) {
+    const KeepWorkingFolder back;
     TempFolder dir;
     const auto cabinet = dir.folder("Cabinet");
     dir.write("Cabinet/ZumTV.ini");
@@ -108,6 +111,7 @@ TEST(CabinetOptionTest, UnreadableFolderIsRefused) {
 }
 
 TEST(CabinetOptionTest, ProgramMovesIntoTheNamedFolder) {
+    const KeepWorkingFolder back;
     TempFolder dir;
     const auto cabinet = dir.folder("Cabinet");
     std::filesystem::current_path(dir.path);

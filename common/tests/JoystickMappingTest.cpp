@@ -17,16 +17,16 @@ JoystickMapping parse(const std::string& text) {
 TEST(JoystickMapping, NoFileGivesTheDefaults) {
     TempFolder folder;
     const JoystickMapping m = loadJoystickMapping(folder.path);
-    EXPECT_EQ(m.JoystickID, 0);
-    EXPECT_EQ(m.UpKey, 0);
-    EXPECT_EQ(m.DownKey, 0);
-    EXPECT_EQ(m.LeftKey, 0);
-    EXPECT_EQ(m.RightKey, 0);
-    EXPECT_EQ(m.QuitKey, 0);
-    EXPECT_FALSE(m.QuitSequenceEnabled);
+    EXPECT_EQ(m.joystickId, 0);
+    EXPECT_EQ(m.up, 0);
+    EXPECT_EQ(m.down, 0);
+    EXPECT_EQ(m.left, 0);
+    EXPECT_EQ(m.right, 0);
+    EXPECT_EQ(m.quitKey, 0);
+    EXPECT_FALSE(m.quitSequenceEnabled);
     for (int i = 0; i < kJoystickButtons; ++i) {
-        EXPECT_EQ(m.Button[i], 0);
-        EXPECT_FALSE(m.QuitButton[i]);
+        EXPECT_EQ(m.buttons[i], 0);
+        EXPECT_FALSE(m.quitButtons[i]);
     }
 }
 
@@ -39,14 +39,14 @@ TEST(JoystickMapping, ReadsEveryKeyFromTheFileWhateverItsSpelling) {
     text += "QuitSequenceEnabled=1\r\nQuitKey=27\r\nQUITBUTTON5=1\r\nquitbutton32=1\r\n";
     folder.write("zumtv.INI", text);
     const JoystickMapping m = loadJoystickMapping(folder.path);
-    EXPECT_EQ(m.JoystickID, 2);
-    EXPECT_EQ(m.UpKey, 38);
-    EXPECT_EQ(m.DownKey, 40);
-    EXPECT_EQ(m.LeftKey, 37);
-    EXPECT_EQ(m.RightKey, 39);
-    for (int n = 1; n <= 32; ++n) EXPECT_EQ(m.Button[n - 1], 100 + n) << n;
-    EXPECT_TRUE(m.QuitSequenceEnabled);
-    EXPECT_EQ(m.QuitKey, 27);
+    EXPECT_EQ(m.joystickId, 2);
+    EXPECT_EQ(m.up, 38);
+    EXPECT_EQ(m.down, 40);
+    EXPECT_EQ(m.left, 37);
+    EXPECT_EQ(m.right, 39);
+    for (int n = 1; n <= 32; ++n) EXPECT_EQ(m.buttons[n - 1], 100 + n) << n;
+    EXPECT_TRUE(m.quitSequenceEnabled);
+    EXPECT_EQ(m.quitKey, 27);
     EXPECT_EQ(m.quitButtonMask(), (1u << 4) | (1u << 31));
 }
 
@@ -67,7 +67,7 @@ TEST(JoystickMapping, ValuesAreTakenAsTheyAreOrFallBack) {
         {"UpKey=$FFFFFFFF", -1},
     };
     for (const auto& c : integers)
-        EXPECT_EQ(parse(std::string("[ZumJoy]\n") + c.line).UpKey, c.up) << c.line;
+        EXPECT_EQ(parse(std::string("[ZumJoy]\n") + c.line).up, c.up) << c.line;
 
     const struct {
         const char* line;
@@ -78,8 +78,8 @@ TEST(JoystickMapping, ValuesAreTakenAsTheyAreOrFallBack) {
                     {"QuitButton3=true", false},
                     {"QuitButton3=", false}};
     for (const auto& c : booleans)
-        EXPECT_EQ(parse(std::string("[ZumJoy]\n") + c.line).QuitButton[2], c.value) << c.line;
-    EXPECT_FALSE(parse("[ZumJoy]\nQuitSequenceEnabled=true").QuitSequenceEnabled);
+        EXPECT_EQ(parse(std::string("[ZumJoy]\n") + c.line).quitButtons[2], c.value) << c.line;
+    EXPECT_FALSE(parse("[ZumJoy]\nQuitSequenceEnabled=true").quitSequenceEnabled);
 }
 
 TEST(JoystickMapping, WriterAppendsTheSectionInItsOrderAndReadsBack) {
@@ -87,14 +87,14 @@ TEST(JoystickMapping, WriterAppendsTheSectionInItsOrderAndReadsBack) {
     const auto file = folder.write("ZumTV.ini", "[ZumFE]\r\nTheme=Default\r\n");
     IniImage image = IniImage::load(file);
     JoystickMapping m;
-    m.JoystickID = 3;
-    m.UpKey = 38;
-    m.LeftKey = -7;
-    m.Button[16] = 13;
-    m.Button[31] = 27;
-    m.QuitSequenceEnabled = true;
-    m.QuitKey = 121;
-    m.QuitButton[4] = m.QuitButton[5] = true;
+    m.joystickId = 3;
+    m.up = 38;
+    m.left = -7;
+    m.buttons[16] = 13;
+    m.buttons[31] = 27;
+    m.quitSequenceEnabled = true;
+    m.quitKey = 121;
+    m.quitButtons[4] = m.quitButtons[5] = true;
     writeJoystickMapping(image, m);
     image.save(file);
 
@@ -103,22 +103,22 @@ TEST(JoystickMapping, WriterAppendsTheSectionInItsOrderAndReadsBack) {
                   test::joystickSectionText(
                       "[ZumJoy]\r\nJoystickID=3\r\nUpKey=38\r\nDownKey=0\r\nLeftKey=-7\r\n"
                       "RightKey=0\r\nQuitKey=121\r\n",
-                      [&](int n) { return std::to_string(m.Button[n - 1]); }, "1",
+                      [&](int n) { return std::to_string(m.buttons[n - 1]); }, "1",
                       [](int n) { return n == 5 || n == 6 ? "1" : "0"; }));
 
     const JoystickMapping back = loadJoystickMapping(folder.path);
-    EXPECT_EQ(back.JoystickID, 3);
-    EXPECT_EQ(back.LeftKey, -7);
-    EXPECT_EQ(back.Button, m.Button);
-    EXPECT_EQ(back.QuitButton, m.QuitButton);
-    EXPECT_EQ(back.QuitKey, 121);
-    EXPECT_TRUE(back.QuitSequenceEnabled);
+    EXPECT_EQ(back.joystickId, 3);
+    EXPECT_EQ(back.left, -7);
+    EXPECT_EQ(back.buttons, m.buttons);
+    EXPECT_EQ(back.quitButtons, m.quitButtons);
+    EXPECT_EQ(back.quitKey, 121);
+    EXPECT_TRUE(back.quitSequenceEnabled);
 }
 
 TEST(JoystickMapping, WriterKeepsExistingKeysInPlace) {
     IniImage image = IniImage::parse("[zumjoy]\r\nbutton2=5\r\nUpKey=1\r\n");
     JoystickMapping m;
-    m.Button[1] = 66;
+    m.buttons[1] = 66;
     writeJoystickMapping(image, m);
     const std::string saved = image.serialize();
     EXPECT_EQ(saved.rfind("[zumjoy]\r\nButton2=66\r\nUpKey=0\r\nJoystickID=0\r\n", 0), 0u)

@@ -24,7 +24,7 @@ QComboBox* editableBox(const char* objectName, QWidget* parent) {
 
 QComboBox* typeBox(const char* objectName, QWidget* parent) {
     QComboBox* box = editableBox(objectName, parent);
-    for (const ItemType& type : kItemTypes) box->addItem(shownText(type.caption));
+    for (const ItemTypeCaption& type : kItemTypes) box->addItem(shownText(type.caption));
     return box;
 }
 

@@ -77,9 +77,9 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     pushedPalette_.setColor(QPalette::WindowText, Qt::red);
 
     loadAssignments();
-    readJoystick_ = openJoystick(mapping_.JoystickID);
+    readJoystick_ = openJoystick(mapping_.joystickId);
     notConnectedLine_->setText(
-        QStringLiteral("Joystick %1 is not connected.").arg(mapping_.JoystickID));
+        QStringLiteral("Joystick %1 is not connected.").arg(mapping_.joystickId));
     shownLights_.connected = true;  // as the window starts: no line, no red label
     monitorTimer_.setInterval(kMonitorIntervalMs);
     connect(&monitorTimer_, &QTimer::timeout, this, &JoystickAssignmentDialog::tick);
@@ -127,7 +127,7 @@ QWidget* JoystickAssignmentDialog::quitSequenceGroup() {
         box->setAccessibleName(QStringLiteral("Quit button %1").arg(button));
         grid->addWidget(box, (button - 1) % kButtonsPerColumn, (button - 1) / kButtonsPerColumn);
         connect(box, &QCheckBox::toggled, this, [this, button](bool checked) {
-            mapping_.QuitButton[static_cast<std::size_t>(button - 1)] = checked;
+            mapping_.quitButtons[static_cast<std::size_t>(button - 1)] = checked;
         });
         quitCheckBoxes_[row] = box;
     }
@@ -169,10 +169,10 @@ void JoystickAssignmentDialog::loadAssignments() {
         fields_[r]->setText(QString::fromStdString(KeyName(assignedKey(mapping_, rows[r]))));
     // Setting a box copies its state into the flags: take the flags first.
     const JoystickMapping stored = mapping_;
-    quitSequenceEnabledBox_->setChecked(stored.QuitSequenceEnabled);
+    quitSequenceEnabledBox_->setChecked(stored.quitSequenceEnabled);
     for (int button = 1; button <= kJoystickButtons; ++button)
         quitCheckBoxes_[rowOfButton(button)]->setChecked(
-            stored.QuitButton[static_cast<std::size_t>(button - 1)]);
+            stored.quitButtons[static_cast<std::size_t>(button - 1)]);
     switchQuitSequence();
 }
 
@@ -183,7 +183,7 @@ void JoystickAssignmentDialog::setKey(std::size_t row, KeyCode code) {
 
 void JoystickAssignmentDialog::switchQuitSequence() {
     const bool enabled = quitSequenceEnabledBox_->isChecked();
-    mapping_.QuitSequenceEnabled = enabled;
+    mapping_.quitSequenceEnabled = enabled;
     for (QCheckBox* box : quitCheckBoxes_)
         if (box) box->setEnabled(enabled);
     fields_[kQuitKeyRow]->setEnabled(enabled);

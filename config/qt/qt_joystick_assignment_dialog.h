@@ -22,8 +22,8 @@ class KeyCaptureEdit;
 class JoystickAssignmentDialog : public QWidget {
     Q_OBJECT
   public:
-    // Reads the joystick section now (the window's creation), opens the joystick of the
-    // stored "JoystickID" through `openJoystick` and starts the monitor, which runs whether
+    // Reads the joystick section now (the window's creation), opens the joystick the
+    // section names through `openJoystick` and starts the monitor, which runs whether
     // the dialog is shown or not.
     JoystickAssignmentDialog(const std::filesystem::path& cabinetFolder,
                              const JoystickOpener& openJoystick, QWidget* parent = nullptr);

@@ -161,7 +161,7 @@ TEST(JoystickAssignmentDialog, NewSectionHoldsTheSeventyOneKeysInOrder) {
     fs::remove(t.path / "zumtv.ini");
     fs::create_directory(t.path / "zumtv.ini");
     test::expectApplyRefused(d, "applyJoystickButton", t.path / "zumtv.ini");
-    EXPECT_EQ(d.mapping().Button[16], 88) << "kept";
+    EXPECT_EQ(d.mapping().buttons[16], 88) << "kept";
 }
 
 // The monitor with the real event-device layer and a pad on an emulated event device:

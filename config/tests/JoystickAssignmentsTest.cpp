@@ -26,13 +26,13 @@ TEST(JoystickAssignments, EveryRowHasItsOwnControlsAndKey) {
     EXPECT_EQ(checkBoxes.size(), 32u);
     EXPECT_EQ(checkBoxes.count("quitSequenceBox"), 0u) << "that one is \"Enable\"";
     // Each row reached a key of its own, in the order of the rows.
-    EXPECT_EQ(m.UpKey, 1000);
-    EXPECT_EQ(m.DownKey, 1001);
-    EXPECT_EQ(m.LeftKey, 1002);
-    EXPECT_EQ(m.RightKey, 1003);
-    EXPECT_EQ(m.QuitKey, 1004);
+    EXPECT_EQ(m.up, 1000);
+    EXPECT_EQ(m.down, 1001);
+    EXPECT_EQ(m.left, 1002);
+    EXPECT_EQ(m.right, 1003);
+    EXPECT_EQ(m.quitKey, 1004);
     for (int n = 1; n <= 32; ++n) {
-        EXPECT_EQ(m.Button[n - 1], 1004 + n) << n;
+        EXPECT_EQ(m.buttons[n - 1], 1004 + n) << n;
         EXPECT_EQ(rows[4 + n].button, n);
         EXPECT_EQ(rows[4 + n].caption, std::to_string(n));
         // The tests and the reader find a button's controls by its number.

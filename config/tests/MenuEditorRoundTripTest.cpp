@@ -64,7 +64,7 @@ TEST(MenuEditorRoundTrip, TheFrontEndReadsWhatTheEditorSaved) {
     const std::vector<std::string> menus = {"Main", "Jeux \xE9t\xE9", "Films \xC3\xA9t\xC3\xA9"};
     EXPECT_EQ(file.image().sectionNames(), menus);
     for (const std::string& menu : menus) {
-        const std::int32_t count = itemCount(editor.workingCopy(), menu);
+        const std::int32_t count = menuItemCount(editor.workingCopy(), menu);
         ASSERT_GT(count, 0) << menu;
         ASSERT_EQ(file.numItems(menu), count) << menu;
         for (int n = 1; n <= count; ++n) {

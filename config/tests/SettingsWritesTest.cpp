@@ -47,12 +47,12 @@ TEST(SettingsWrites, NewFilesTakeEachWritersSpellingAndOrder) {
         TempFolder t;
         const SettingsFile file(t.path, kJoystickDialogSettingsName);
         JoystickMapping m = readJoystickAssignments(file);
-        EXPECT_EQ(m.JoystickID, 0);
-        m.UpKey = 38;
-        m.QuitKey = 27;
-        m.Button[0] = 13;
-        m.Button[31] = 300;
-        m.QuitButton[16] = true;
+        EXPECT_EQ(m.joystickId, 0);
+        m.up = 38;
+        m.quitKey = 27;
+        m.buttons[0] = 13;
+        m.buttons[31] = 300;
+        m.quitButtons[16] = true;
         applyJoystickAssignments(file, m);
         EXPECT_EQ(t.read("zumtv.ini"),
                   test::joystickSectionText(
@@ -82,8 +82,8 @@ TEST(SettingsWrites, OneFileUnderThreeSpellingsAndNoWriterUndoesAnother) {
     JoystickMapping mapping = readJoystickAssignments(joystick);
     EXPECT_EQ(appearance.theme, "Old");
     EXPECT_EQ(frontendKeys.up, 5);
-    EXPECT_EQ(mapping.JoystickID, 3);
-    EXPECT_FALSE(mapping.QuitSequenceEnabled) << "true is no integer";
+    EXPECT_EQ(mapping.joystickId, 3);
+    EXPECT_FALSE(mapping.quitSequenceEnabled) << "true is no integer";
 
     appearance.theme = "Arcade";
     appearance.disableScreensaver = false;
@@ -108,7 +108,7 @@ TEST(SettingsWrites, OneFileUnderThreeSpellingsAndNoWriterUndoesAnother) {
     EXPECT_EQ(frontend.theme, "Arcade");
     EXPECT_FALSE(frontend.disableScreensaver);
     EXPECT_EQ(frontend.keys.select, 13);
-    EXPECT_EQ(readJoystickMapping(written).Button[1], 66);
+    EXPECT_EQ(readJoystickMapping(written).buttons[1], 66);
 }
 
 TEST(SettingsWrites, OddValuesAreKeptAsTheirNumbers) {

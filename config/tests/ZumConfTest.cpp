@@ -15,6 +15,7 @@
 #include "QtTestSupport.h"
 #include "StartUp.h"
 #include "TempFolder.h"
+#include "WorkingFolder.h"
 #include "zumconf_program.h"
 
 using zum::test::TempFolder;
@@ -89,8 +90,8 @@ TEST(ZumConf, ThreeAppliesOnTheDefaultCabinetAreWhatZumFEAndZumJoyRead) {
     control<QCheckBox>(joystick, "button7QuitBox")->setChecked(true);  // button 7
     QTest::mouseClick(control<QPushButton>(joystick, "applyJoystickButton"), Qt::LeftButton);
 
-    // ZumFE's start-up reads the front-end section (it enters the cabinet folder, which
-    // TempFolder leaves at its end).
+    // ZumFE's start-up reads the front-end section (it enters the cabinet folder).
+    const test::KeepWorkingFolder back;
     FrontendState state;
     startUpSettings(state, t.path);
     EXPECT_EQ(state.theme, "Arcade");
@@ -104,13 +105,13 @@ TEST(ZumConf, ThreeAppliesOnTheDefaultCabinetAreWhatZumFEAndZumJoyRead) {
 
     // ZumJoy's start-up reads its section.
     const JoystickMapping m = loadJoystickMapping(t.path);
-    EXPECT_EQ(m.JoystickID, 0);
-    EXPECT_EQ(m.UpKey, 38);
-    EXPECT_EQ(m.Button[0], 13);
-    EXPECT_EQ(m.Button[1], 27);
-    EXPECT_EQ(m.Button[8], 81);
-    EXPECT_TRUE(m.QuitSequenceEnabled);
-    EXPECT_EQ(m.QuitKey, 115);
+    EXPECT_EQ(m.joystickId, 0);
+    EXPECT_EQ(m.up, 38);
+    EXPECT_EQ(m.buttons[0], 13);
+    EXPECT_EQ(m.buttons[1], 27);
+    EXPECT_EQ(m.buttons[8], 81);
+    EXPECT_TRUE(m.quitSequenceEnabled);
+    EXPECT_EQ(m.quitKey, 115);
     EXPECT_EQ(m.quitButtonMask(), (1u << 5) | (1u << 6));
 
     // One settings file, in CRLF, the menu file untouched.

@@ -40,7 +40,9 @@ void MainWindow::startUp() {
     startUpSettings(state_, programFolder_);
     SdlWindow::startVideo(state_.disableScreensaver);
     // Where and how large the window is until the theme says otherwise.
-    window_ = std::make_unique<SdlWindow>("ZumFE", 290, 375, 508, 284);
+    const ThemeLayout beforeTheme;
+    window_ = std::make_unique<SdlWindow>("ZumFE", 290, 375, beforeTheme.ScreenWidth,
+                                          beforeTheme.ScreenHeight);
     x11Wait_ = std::make_unique<X11EventWait>(window_->window());
     images_ = std::make_unique<SdlImageList>(window_->renderer(), window_->pixelFormat(),
                                              !window_->softwareRenderer());

@@ -1,18 +1,17 @@
 // The six keys over the grid (partial rows included), the menu history, and the hooks.
 #include <gtest/gtest.h>
 
+#include "KeyCode.h"
 #include "Navigation.h"
 
 namespace zum {
 namespace {
 
-constexpr KeyCode kUp = 38, kDown = 40, kLeft = 37, kRight = 39, kEnter = 13, kEscape = 27;
-
 class NavigationTest : public ::testing::Test {
   protected:
     NavigationTest() {
         state.layout.Columns = 4;
-        state.keys = {kUp, kDown, kLeft, kRight, kEnter, kEscape};
+        state.keys = {vk::Up, vk::Down, vk::Left, vk::Right, vk::Return, vk::Escape};
         state.currentMenu = "Main";
     }
     void menu(const std::string& text) { state.menuFile = MenuFile(IniImage::parse(text)); }
@@ -39,45 +38,45 @@ struct Move {
 TEST_F(NavigationTest, CursorMovesAsTheGridIsDrawn) {
     const Move moves[] = {
         // N = 6: the partial row of two stands under columns 1 and 2.
-        {6, kDown, 1, 4},
-        {6, kDown, 2, 5},
-        {6, kDown, 0, 0},
-        {6, kDown, 3, 3},
-        {6, kUp, 4, 1},
-        {6, kUp, 5, 2},
-        {6, kUp, 1, 1},
-        {6, kRight, 5, 5},
-        {6, kRight, 3, 3},
-        {6, kRight, 4, 5},
-        {6, kRight, 0, 1},
-        {6, kLeft, 4, 4},
-        {6, kLeft, 5, 4},
-        {6, kLeft, 0, 0},
+        {6, vk::Down, 1, 4},
+        {6, vk::Down, 2, 5},
+        {6, vk::Down, 0, 0},
+        {6, vk::Down, 3, 3},
+        {6, vk::Up, 4, 1},
+        {6, vk::Up, 5, 2},
+        {6, vk::Up, 1, 1},
+        {6, vk::Right, 5, 5},
+        {6, vk::Right, 3, 3},
+        {6, vk::Right, 4, 5},
+        {6, vk::Right, 0, 1},
+        {6, vk::Left, 4, 4},
+        {6, vk::Left, 5, 4},
+        {6, vk::Left, 0, 0},
         // N = 5: one icon in the partial row, under column 1.
-        {5, kDown, 1, 4},
-        {5, kDown, 0, 0},
-        {5, kDown, 2, 2},
-        {5, kDown, 3, 3},
-        {5, kUp, 4, 1},
+        {5, vk::Down, 1, 4},
+        {5, vk::Down, 0, 0},
+        {5, vk::Down, 2, 2},
+        {5, vk::Down, 3, 3},
+        {5, vk::Up, 4, 1},
         // N = 8: two full rows.
-        {8, kDown, 2, 6},
-        {8, kUp, 6, 2},
-        {8, kDown, 6, 6},
-        {8, kUp, 2, 2},
+        {8, vk::Down, 2, 6},
+        {8, vk::Up, 6, 2},
+        {8, vk::Down, 6, 6},
+        {8, vk::Up, 2, 2},
         // N = 11: three rows, the last partial: three icons half a column to the right.
-        {11, kDown, 1, 5},
-        {11, kDown, 4, 8},
-        {11, kDown, 5, 9},
-        {11, kDown, 6, 10},
-        {11, kDown, 7, 7},
-        {11, kUp, 8, 4},
-        {11, kUp, 10, 6},
-        {11, kUp, 5, 1},
+        {11, vk::Down, 1, 5},
+        {11, vk::Down, 4, 8},
+        {11, vk::Down, 5, 9},
+        {11, vk::Down, 6, 10},
+        {11, vk::Down, 7, 7},
+        {11, vk::Up, 8, 4},
+        {11, vk::Up, 10, 6},
+        {11, vk::Up, 5, 1},
         // An empty menu: nothing moves.
-        {0, kDown, 0, 0},
-        {0, kRight, 0, 0},
-        {0, kUp, 0, 0},
-        {0, kLeft, 0, 0},
+        {0, vk::Down, 0, 0},
+        {0, vk::Right, 0, 0},
+        {0, vk::Up, 0, 0},
+        {0, vk::Left, 0, 0},
     };
     for (const Move& m : moves) {
         items(m.items);
@@ -89,18 +88,19 @@ TEST_F(NavigationTest, CursorMovesAsTheGridIsDrawn) {
 TEST_F(NavigationTest, OneColumnMovesByOneRow) {
     state.layout.Columns = 1;
     items(3);
-    EXPECT_EQ(press(kDown, 0), 1);
-    EXPECT_EQ(press(kDown, 2), 2);
-    EXPECT_EQ(press(kUp, 2), 1);
-    EXPECT_EQ(press(kUp, 0), 0);
-    EXPECT_EQ(press(kRight, 0), 0);
-    EXPECT_EQ(press(kLeft, 1), 1);
+    EXPECT_EQ(press(vk::Down, 0), 1);
+    EXPECT_EQ(press(vk::Down, 2), 2);
+    EXPECT_EQ(press(vk::Up, 2), 1);
+    EXPECT_EQ(press(vk::Up, 0), 0);
+    EXPECT_EQ(press(vk::Right, 0), 0);
+    EXPECT_EQ(press(vk::Left, 1), 1);
 }
 
 TEST_F(NavigationTest, NoGridWithoutAColumnCount) {
     state.layout.Columns = 0;
     items(6);
-    for (const KeyCode key : {kDown, kUp, kLeft, kRight}) EXPECT_EQ(press(key, 2), 2) << key;
+    for (const KeyCode key : {vk::Down, vk::Up, vk::Left, vk::Right})
+        EXPECT_EQ(press(key, 2), 2) << key;
 }
 
 constexpr const char* kMenus =
@@ -112,18 +112,18 @@ constexpr const char* kMenus =
 TEST_F(NavigationTest, SubMenuAndBackRestoresTheCursor) {
     menu(kMenus);
     state.gridCursor = 2;
-    press(kEnter);
+    press(vk::Return);
     EXPECT_EQ(state.currentMenu, "Games");
     EXPECT_EQ(state.gridCursor, 0);
     EXPECT_EQ(state.menuStack, (std::vector<std::string>{"ROOT", "Main"}));
     EXPECT_EQ(state.positionStack, (std::vector<std::string>{"ROOT", "2"}));
-    press(kRight);
-    press(kEscape);
+    press(vk::Right);
+    press(vk::Escape);
     EXPECT_EQ(state.currentMenu, "Main");
     EXPECT_EQ(state.gridCursor, 2);
     EXPECT_EQ(state.menuStack, std::vector<std::string>{"ROOT"});
     // Cancel in "Main" does nothing.
-    press(kEscape);
+    press(vk::Escape);
     EXPECT_EQ(state.currentMenu, "Main");
     EXPECT_EQ(state.gridCursor, 2);
 }
@@ -131,7 +131,7 @@ TEST_F(NavigationTest, SubMenuAndBackRestoresTheCursor) {
 TEST_F(NavigationTest, TypeWordsNeedTheirExactCase) {
     menu(kMenus);
     state.gridCursor = 1;  // "menu" in lower case
-    press(kEnter);
+    press(vk::Return);
     EXPECT_EQ(state.currentMenu, "Main");
     EXPECT_EQ(state.menuStack.size(), 1u);
 }
@@ -139,12 +139,12 @@ TEST_F(NavigationTest, TypeWordsNeedTheirExactCase) {
 TEST_F(NavigationTest, LinkToLowerCaseMainIsAnotherMenuName) {
     menu(kMenus);
     state.gridCursor = 3;
-    press(kEnter);
+    press(vk::Return);
     // The section is found without regard to case, but the menu is not exactly "Main":
     // cancel goes back.
     EXPECT_EQ(state.currentMenu, "main");
     EXPECT_EQ(state.menuFile.numItems(state.currentMenu), 4);
-    press(kEscape);
+    press(vk::Escape);
     EXPECT_EQ(state.currentMenu, "Main");
     EXPECT_EQ(state.gridCursor, 3);
 }
@@ -152,10 +152,10 @@ TEST_F(NavigationTest, LinkToLowerCaseMainIsAnotherMenuName) {
 TEST_F(NavigationTest, LinkBackToMainKeepsTheHistory) {
     menu(kMenus);
     state.gridCursor = 2;
-    press(kEnter);  // Games
-    press(kEnter);  // its item 1 links to "Main"
+    press(vk::Return);  // Games
+    press(vk::Return);  // its item 1 links to "Main"
     EXPECT_EQ(state.currentMenu, "Main");
-    press(kEscape);
+    press(vk::Escape);
     EXPECT_EQ(state.currentMenu, "Main");
     EXPECT_EQ(state.menuStack, (std::vector<std::string>{"ROOT", "Main", "Games"}));
 }
@@ -163,26 +163,26 @@ TEST_F(NavigationTest, LinkBackToMainKeepsTheHistory) {
 TEST_F(NavigationTest, LinkToAMenuWithoutSectionIsEmptyAndCancelReturns) {
     menu(kMenus);
     state.gridCursor = 2;
-    press(kEnter);
+    press(vk::Return);
     state.gridCursor = 1;
-    press(kEnter);
+    press(vk::Return);
     EXPECT_EQ(state.currentMenu, "Nowhere");
     EXPECT_EQ(state.menuFile.numItems("Nowhere"), 0);
-    press(kDown);
-    press(kRight);
+    press(vk::Down);
+    press(vk::Right);
     EXPECT_EQ(state.gridCursor, 0);
-    press(kEscape);
+    press(vk::Escape);
     EXPECT_EQ(state.currentMenu, "Games");
     EXPECT_EQ(state.gridCursor, 1);
 }
 
 TEST_F(NavigationTest, SelectAndCancelOnOneKeyGoBackThenReopen) {
     menu(kMenus);
-    state.keys.cancel = kEnter;
+    state.keys.cancel = vk::Return;
     state.gridCursor = 2;
-    press(kEnter);  // in "Main" cancel does nothing, select opens Games
+    press(vk::Return);  // in "Main" cancel does nothing, select opens Games
     EXPECT_EQ(state.currentMenu, "Games");
-    press(kEnter);  // cancel returns to Main at item 3, select opens it again
+    press(vk::Return);  // cancel returns to Main at item 3, select opens it again
     EXPECT_EQ(state.currentMenu, "Games");
     EXPECT_EQ(state.gridCursor, 0);
     EXPECT_EQ(state.menuStack, (std::vector<std::string>{"ROOT", "Main"}));
@@ -190,9 +190,9 @@ TEST_F(NavigationTest, SelectAndCancelOnOneKeyGoBackThenReopen) {
 
 TEST_F(NavigationTest, TwoActionsOnOneKeyRunInOrder) {
     // Down then right on one key: from 1, down goes to 5, then right to 6.
-    state.keys.right = kDown;
+    state.keys.right = vk::Down;
     items(8);
-    EXPECT_EQ(press(kDown, 1), 6);
+    EXPECT_EQ(press(vk::Down, 1), 6);
 }
 
 TEST_F(NavigationTest, UnassignedActionsNeverRun) {
@@ -208,7 +208,7 @@ TEST_F(NavigationTest, CancelNeverPopsTheRootMarkers) {
     // A current menu that is not "Main" with nothing left in the history.
     menu(kMenus);
     state.currentMenu = "";
-    press(kEscape);
+    press(vk::Escape);
     EXPECT_EQ(state.currentMenu, "");
     EXPECT_EQ(state.menuStack, std::vector<std::string>{"ROOT"});
 }
@@ -237,7 +237,7 @@ TEST_F(NavigationTest, ItemTypesGoToTheirHooks) {
     RecordingHooks hooks;
     for (int k = 0; k < 6; ++k) {
         state.gridCursor = k;
-        handleKey(state, kEnter, hooks, hooks);
+        handleKey(state, vk::Return, hooks, hooks);
         state.folderListMode = false;
     }
     EXPECT_EQ(hooks.calls,
@@ -249,12 +249,12 @@ TEST_F(NavigationTest, FolderListModeSendsDownUpSelectToTheListAndMovesTheHidden
     RecordingHooks hooks;
     state.folderListMode = true;
     state.gridCursor = 1;
-    for (const KeyCode key : {kDown, kUp, kEnter, kRight, kRight}) {
+    for (const KeyCode key : {vk::Down, vk::Up, vk::Return, vk::Right, vk::Right}) {
         handleKey(state, key, hooks, hooks);
     }
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"down", "up", "start"}));
     EXPECT_EQ(state.gridCursor, 3);
-    handleKey(state, kEscape, hooks, hooks);
+    handleKey(state, vk::Escape, hooks, hooks);
     EXPECT_FALSE(state.folderListMode);
     EXPECT_EQ(state.gridCursor, 3);
     EXPECT_EQ(state.currentMenu, "Main");

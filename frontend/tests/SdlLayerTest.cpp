@@ -118,10 +118,10 @@ TEST_F(SdlLayerTest, LoadMenuImagesFromATheme) {
     dir.write("Themes/Dark/Background.BMP", bitmapBytes(64, 64, kGrey));
     dir.write("Themes/Dark/icon.bmp", bitmapBytes(16, 16, kGreen, 8));
     dir.write("Themes/Dark/broken.bmp", bitmapBytes(16, 16, kGreen).substr(0, 100));
-    std::filesystem::current_path(dir.path);
-    const std::string message = LoadMenuImages(*images);
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::string message = LoadMenuImages(*images, dir.path, "Dark");
     EXPECT_EQ(message, "Cannot load the picture Themes/Dark/broken.bmp: the file is truncated");
-    EXPECT_EQ(std::filesystem::current_path(), dir.path);
+    EXPECT_EQ(std::filesystem::current_path(), before);
     ASSERT_TRUE(images->find("background.bmp").has_value());
     EXPECT_EQ(images->find("background.bmp")->width, 64);
     EXPECT_TRUE(images->keyed("ICON.bmp"));

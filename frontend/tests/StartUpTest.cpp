@@ -10,6 +10,7 @@
 #include "FrontendTestSupport.h"
 #include "StartUp.h"
 #include "TextEncoding.h"
+#include "WorkingFolder.h"
 
 namespace zum {
 namespace {
@@ -91,14 +92,16 @@ class RecordingWindow : public StartUpWindow {
 
 class RecordingImages : public ImageList {
   public:
-    void add(const std::string& name, const InputFile&) override {
+    void add(const std::string& name, const InputFile& file) override {
         if (name.starts_with("undecodable")) throw Error("decoder says no");
         names.push_back(name);
-        folders.push_back(fs::current_path());
+        std::string content;
+        file.read(content, 1 << 20);
+        contents.push_back(std::move(content));
         if (afterAdd) afterAdd(name);
     }
     std::vector<std::string> names;
-    std::vector<fs::path> folders;
+    std::vector<std::string> contents;
     std::function<void(const std::string&)> afterAdd;
 };
 
@@ -121,8 +124,9 @@ class StartUpTest : public ::testing::Test {
         dir.write("ZumTV.ini", "[ZumFE]\nTheme=" + theme + "\nUpKey=38\n");
         dir.write("Menu.ini", "[Main]\nNumItems=2\n");
         dir.write(themeFolder + "/resolution.txt", kLayout);
-        dir.write(themeFolder + "/background.bmp", smallBitmap());
-        dir.write(themeFolder + "/Games.BMP", smallBitmap());
+        // Past the bitmap's own bytes each picture names its folder.
+        dir.write(themeFolder + "/background.bmp", smallBitmap() + themeFolder);
+        dir.write(themeFolder + "/Games.BMP", smallBitmap() + themeFolder);
         dir.write(themeFolder + "/notes.txt", "not a picture");
     }
     StartUpOutcome start() {
@@ -130,6 +134,7 @@ class StartUpTest : public ::testing::Test {
         return startUpTheme(state, window, images);
     }
 
+    const test::KeepWorkingFolder back;  // start-up enters the cabinet folder
     test::TempFolder dir;
     FrontendState state;
     RecordingWindow window;
@@ -157,7 +162,9 @@ TEST_F(StartUpTest, ReadsEverythingAndReturnsToTheProgramFolder) {
         EXPECT_EQ(state.menuFile.numItems("Main"), 2);
         EXPECT_EQ(state.currentMenu, "Main");
         EXPECT_EQ(images.names, (std::vector<std::string>{"Games.BMP", "background.bmp"}));
-        for (const auto& f : images.folders) EXPECT_EQ(f, dir.path / folder);
+        ASSERT_EQ(images.contents.size(), images.names.size());
+        for (std::size_t i = 0; i < images.names.size(); ++i)
+            EXPECT_EQ(images.contents[i], dir.read(folder + "/" + images.names[i]));
     }
 }
 

@@ -23,7 +23,8 @@ namespace zum {
 
 int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickStart) {
     // The settings file is read from the current folder, or from the one named here.
-    if (!enterCabinetFolder("ZumJoy", argc, argv, OtherArguments::Kept)) return kBadArgumentsExit;
+    const auto cabinet = enterCabinetFolder("ZumJoy", argc, argv, OtherArguments::Kept);
+    if (!cabinet) return kBadArgumentsExit;
     std::optional<XTestInjector> injector;
     std::optional<XkbKeyboardLayout> layout;
     std::optional<X11InstanceGuard> guard;  // two copies would send every key twice
@@ -42,7 +43,8 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
         return 1;
     }
 
-    const JoystickMapping mapping = loadJoystickMapping();
+    const JoystickMapping mapping =
+        loadJoystickMapping(cabinet->empty() ? std::filesystem::path(".") : *cabinet);
 
     if (afterJoystickStart) afterJoystickStart();
     std::optional<EvdevJoystickList> pads;
@@ -54,7 +56,7 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
     }
     // A pad that cannot be opened is told once; the program runs on and tries again when
     // the pad is plugged in anew.
-    EvdevJoystick joystick(*pads, mapping.JoystickID, [](const std::string& why) {
+    EvdevJoystick joystick(*pads, mapping.joystickId, [](const std::string& why) {
         std::fprintf(stderr, "ZumJoy: %s\n", why.c_str());
     });
 

@@ -28,8 +28,8 @@ TEST(EvdevJoystick, HeldAtPlugSendsItsKeyOnce) {
     EvdevJoystickList list;
     EvdevJoystick joystick(list, 0);
     JoystickMapping mapping;
-    mapping.Button[0] = 65;
-    mapping.LeftKey = 37;
+    mapping.buttons[0] = 65;
+    mapping.left = 37;
     std::vector<KeyCode> sent;
     JoystickPoll poll(mapping, joystick, [&](KeyCode k) { sent.push_back(k); });
     poll.tick();

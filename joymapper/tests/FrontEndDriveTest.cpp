@@ -143,11 +143,11 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
     const zum::JoystickMapping mapping = zum::loadJoystickMapping(cabinet.path);
     const zum::IniImage settings =
         zum::IniImage::load(zum::resolveFileName(std::string(zum::kSettingsFile), cabinet.path));
-    ASSERT_NE(mapping.RightKey, 0);
-    ASSERT_EQ(mapping.RightKey, settings.readInteger("Zumfe", "RightKey", 0));
-    ASSERT_EQ(mapping.LeftKey, settings.readInteger("Zumfe", "LeftKey", 0));
-    ASSERT_EQ(mapping.Button[0], settings.readInteger("Zumfe", "SelectKey", 0));
-    ASSERT_EQ(mapping.Button[1], settings.readInteger("Zumfe", "CancelKey", 0));
+    ASSERT_NE(mapping.right, 0);
+    ASSERT_EQ(mapping.right, settings.readInteger("Zumfe", "RightKey", 0));
+    ASSERT_EQ(mapping.left, settings.readInteger("Zumfe", "LeftKey", 0));
+    ASSERT_EQ(mapping.buttons[0], settings.readInteger("Zumfe", "SelectKey", 0));
+    ASSERT_EQ(mapping.buttons[1], settings.readInteger("Zumfe", "CancelKey", 0));
 
     Display* d = XOpenDisplay(nullptr);
     ASSERT_NE(d, nullptr) << "no X display";

@@ -42,12 +42,12 @@ JoystickReading failedRead() {
 
 JoystickMapping testMapping() {
     JoystickMapping m;
-    m.UpKey = kUp;
-    m.DownKey = kDown;
-    m.LeftKey = kLeft;
-    m.RightKey = kRight;
-    for (int n = 1; n <= kJoystickButtons; ++n) m.Button[n - 1] = buttonKey(n);
-    m.QuitKey = kQuit;
+    m.up = kUp;
+    m.down = kDown;
+    m.left = kLeft;
+    m.right = kRight;
+    for (int n = 1; n <= kJoystickButtons; ++n) m.buttons[n - 1] = buttonKey(n);
+    m.quitKey = kQuit;
     return m;
 }
 
@@ -76,8 +76,9 @@ struct Script {
 
 void run(const Script& s) {
     JoystickMapping m = testMapping();
-    m.QuitSequenceEnabled = s.quitEnabled;
-    for (int n = 1; n <= kJoystickButtons; ++n) m.QuitButton[n - 1] = (s.quitButtons & bit(n)) != 0;
+    m.quitSequenceEnabled = s.quitEnabled;
+    for (int n = 1; n <= kJoystickButtons; ++n)
+        m.quitButtons[n - 1] = (s.quitButtons & bit(n)) != 0;
     ScriptedReader reader;
     std::vector<KeyCode> sent;
     JoystickPoll poll(m, reader, [&](KeyCode k) { sent.push_back(k); });
@@ -325,7 +326,7 @@ TEST(PollTick, KeyCodesReachTheInjectorAsTheirKeys) {
     };
     for (const auto& c : cases) {
         JoystickMapping m;
-        m.Button[0] = c.code;
+        m.buttons[0] = c.code;
         ScriptedReader reader;
         reader.next = buttons(bit(1));
         test::UsKeyboardLayout layout;

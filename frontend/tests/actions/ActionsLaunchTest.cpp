@@ -8,6 +8,7 @@
 #include "FrontendFolderList.h"
 #include "FrontendItemActions.h"
 #include "FrontendTestSupport.h"
+#include "KeyCode.h"
 #include "LaunchTestSupport.h"
 #include "Navigation.h"
 #include "posix_spawn_launcher.h"
@@ -23,13 +24,11 @@ using launchtest::HoldGate;
 using launchtest::Recording;
 using launchtest::ScopedEnv;
 
-constexpr KeyCode kDown = 40, kEnter = 13;
-
 class RealLaunchTest : public ::testing::Test {
   protected:
     RealLaunchTest() {
         state.layout.Columns = 2;
-        state.keys = {38, kDown, 37, 39, kEnter, 27};
+        state.keys = {38, vk::Down, 37, 39, vk::Return, 27};
         state.currentMenu = "Main";
         copyRecorder(cabinet, "Programs/Rec Order/recorder");
         cabinet.write("Roms/a.rom");
@@ -94,11 +93,11 @@ TEST_F(RealLaunchTest, ItemsStartTheRecorderWithExactArgvAndFolder) {
             state.folderListMode = false;
             state.gridCursor = c.item - 1;
             const int focus = control.focusTaken;
-            press(kEnter);
+            press(vk::Return);
             if (c.item == 2) {
                 ASSERT_TRUE(state.folderListMode);
-                for (int i = 0; i < c.downs; ++i) press(kDown);
-                press(kEnter);
+                for (int i = 0; i < c.downs; ++i) press(vk::Down);
+                press(vk::Return);
             }
             ASSERT_TRUE(messages.messages.empty()) << messages.messages.front();
             // With wait the program has ended by the return: its record is complete.

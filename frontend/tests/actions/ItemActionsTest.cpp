@@ -6,6 +6,7 @@
 #include "FrontendFolderList.h"
 #include "FrontendItemActions.h"
 #include "FrontendTestSupport.h"
+#include "KeyCode.h"
 #include "MenuScreen.h"
 #include "Navigation.h"
 
@@ -16,8 +17,6 @@ namespace fs = std::filesystem;
 using Kind = DrawCommand::Kind;
 using Names = std::vector<std::string>;
 
-constexpr KeyCode kUp = 38, kDown = 40, kLeft = 37, kRight = 39, kEnter = 13, kEscape = 27;
-
 class ActionsTest : public ::testing::Test {
   protected:
     ActionsTest() {
@@ -25,7 +24,7 @@ class ActionsTest : public ::testing::Test {
         state.layout.ScreenHeight = 480;
         state.layout.Columns = 3;
         state.layout.FontColor = {0, 0, 128};
-        state.keys = {kUp, kDown, kLeft, kRight, kEnter, kEscape};
+        state.keys = {vk::Up, vk::Down, vk::Left, vk::Right, vk::Return, vk::Escape};
         state.currentMenu = "Main";
         cabinet.write("Emus/My Emu/emu", "#!/bin/sh\n");
         pictures.add("background.bmp", 640, 480);
@@ -39,7 +38,7 @@ class ActionsTest : public ::testing::Test {
     void press(KeyCode key) { handleKey(state, key, actions, folderList, messages); }
     void select(int item) {
         state.gridCursor = item - 1;
-        press(kEnter);
+        press(vk::Return);
     }
     Frame paint() {
         Frame frame;
@@ -88,7 +87,7 @@ TEST_F(ActionsTest, LauncherStartsTheExeInItsFolderWithTheTimerOffMeanwhile) {
         control.focusTaken = 0;
         menu("item1type=LAUNCHER\n" + c.item, 3);
         state.gridCursor = 0;
-        press(kEnter);
+        press(vk::Return);
         ASSERT_EQ(launcher.starts.size(), 1u);
         EXPECT_EQ(argv(), c.argv);
         EXPECT_EQ(launcher.starts[0].workingDirectory, fs::path(folder("Emus/My Emu")));
@@ -121,12 +120,12 @@ TEST_F(ActionsTest, LaunchErrorIsShownAndTheFrontEndGoesOnWithTheTimerOn) {
     launcher.failWith = "System Error.  Code: 13.\nPermission denied";
     menu("item1type=LAUNCHER\nitem1exe=Emus/My Emu/emu\nitem2type=MENU\nitem2link=Sub\n", 2);
     state.gridCursor = 0;
-    press(kEnter);
+    press(vk::Return);
     EXPECT_EQ(messages.messages, Names{"System Error.  Code: 13.\nPermission denied"});
     EXPECT_TRUE(timer.running);
     EXPECT_EQ(timer.stops, 1);
     EXPECT_EQ(control.focusTaken, 0);
-    press(kRight);
+    press(vk::Right);
     EXPECT_EQ(state.gridCursor, 1);
 }
 
@@ -198,23 +197,23 @@ TEST_F(FolderListTest, KeysScrollTheListAndCancelReturnsToTheGrid) {
     paint();  // the frame stores V: (240 - 25) div 16 - 1 = 12
     ASSERT_EQ(state.visibleLineCount, 12);
     // Down from the top: the highlight moves to line 6, then the list scrolls under it.
-    for (int i = 0; i < 6; ++i) press(kDown);
+    for (int i = 0; i < 6; ++i) press(vk::Down);
     EXPECT_EQ(std::pair(state.listSelection, state.listTop), std::pair(6, 0));
-    press(kDown);
+    press(vk::Down);
     EXPECT_EQ(std::pair(state.listSelection, state.listTop), std::pair(7, 1));
-    for (int i = 0; i < 40; ++i) press(kDown);
+    for (int i = 0; i < 40; ++i) press(vk::Down);
     EXPECT_EQ(std::pair(state.listSelection, state.listTop), std::pair(29, 17));
-    press(kUp);
+    press(vk::Up);
     EXPECT_EQ(std::pair(state.listSelection, state.listTop), std::pair(28, 17));
     // Left and right move the hidden grid cursor; the grid shows it after cancel.
-    press(kRight);
+    press(vk::Right);
     EXPECT_EQ(state.gridCursor, 2);
     EXPECT_EQ(std::pair(state.listSelection, state.listTop), std::pair(28, 17));
-    press(kEscape);
+    press(vk::Escape);
     EXPECT_FALSE(state.folderListMode);
     EXPECT_EQ(state.gridCursor, 2);
     EXPECT_EQ(state.currentMenu, "Main");
-    press(kLeft);
+    press(vk::Left);
     EXPECT_EQ(state.gridCursor, 1);
     EXPECT_TRUE(launcher.starts.empty());
 }
@@ -238,9 +237,9 @@ TEST_F(FolderListTest, SelectStartsTheExeWithTheResolvedFileAndStaysInTheList) {
         control.focusTaken = 0;
         listOf(3, c.item);
         select(2);
-        press(kDown);
-        press(kDown);
-        press(kEnter);
+        press(vk::Down);
+        press(vk::Down);
+        press(vk::Return);
         ASSERT_EQ(launcher.starts.size(), 1u);
         Names expected{folder("Emus/My Emu/emu")};
         expected.insert(expected.end(), c.args.begin(), c.args.end());
@@ -265,10 +264,10 @@ TEST_F(FolderListTest, PlaceholderStartsNothing) {
         select(1);
         EXPECT_TRUE(state.folderListMode);
         EXPECT_EQ(state.listing.files, Names{"No files founds..."});
-        press(kDown);
-        press(kEnter);
+        press(vk::Down);
+        press(vk::Return);
         EXPECT_EQ(state.listSelection, 0);
-        press(kEscape);
+        press(vk::Escape);
     }
     EXPECT_TRUE(launcher.starts.empty());
     EXPECT_EQ(timer.stops, 0);
@@ -279,16 +278,16 @@ TEST_F(FolderListTest, MissingExeIsShownAndTheListStaysWithTheTimerOn) {
     cabinet.write("Roms/game", "");
     menu("item1type=LIST\nitem1path=Roms\nitem1exe=Emus\\nowhere.exe\n", 1);
     select(1);
-    press(kEnter);
+    press(vk::Return);
     EXPECT_EQ(messages.messages, Names{"Unable to find application nowhere.exe"});
     EXPECT_TRUE(state.folderListMode);
     EXPECT_TRUE(timer.running);
     EXPECT_TRUE(launcher.starts.empty());
     launcher.failWith = "System Error.  Code: 8.\nExec format error";
-    press(kEscape);
+    press(vk::Escape);
     menu("item1type=LIST\nitem1path=Roms\nitem1exe=Emus/My Emu/emu\n", 1);
     select(1);
-    press(kEnter);
+    press(vk::Return);
     EXPECT_EQ(messages.messages.back(), launcher.failWith);
     EXPECT_TRUE(state.folderListMode);
     EXPECT_TRUE(timer.running);
@@ -298,7 +297,7 @@ TEST_F(FolderListTest, DrawListMenuPanelsLinesAndSelectionBar) {
     listOf(30);
     select(2);
     paint();
-    for (int i = 0; i < 8; ++i) press(kDown);  // selection 8, top 2: the bar on line 6
+    for (int i = 0; i < 8; ++i) press(vk::Down);  // selection 8, top 2: the bar on line 6
     const Frame f = paint();
     EXPECT_EQ(state.visibleLineCount, 12);
 
