@@ -3,8 +3,8 @@
 # (bench/frontend_session.sh).
 if(TARGET zum_frontend_sdl)
   add_executable(frontend_frame_bench ${CMAKE_CURRENT_LIST_DIR}/frontend_frame_bench.cpp)
-  target_link_libraries(frontend_frame_bench PRIVATE zum_frontend_sdl zum_testing
-    benchmark::benchmark)
+  target_link_libraries(frontend_frame_bench PRIVATE zum_frontend_sdl zum_frontend_fontconfig
+    zum_testing benchmark::benchmark)
 
   # Preloaded into ZumFE: notes when frames are presented.
   add_library(frontend_present_probe MODULE ${CMAKE_CURRENT_LIST_DIR}/frontend_present_probe.c)

@@ -12,6 +12,7 @@
 #include "Clock.h"
 #include "MenuSchema.h"
 #include "MenuScreen.h"
+#include "fontconfig_match.h"
 #include "sdl_canvas.h"
 #include "sdl_image_list.h"
 #include "sdl_window.h"
@@ -50,7 +51,7 @@ struct Screen {
             images->addFromMemory("tile" + std::to_string(i) + ".bmp",
                                   bitmap(192, 192, 0x404040 + i * 0x101010, true));
         }
-        text = std::make_unique<TtfText>(window->renderer(), "DejaVu Sans", 18);
+        text = std::make_unique<TtfText>(window->renderer(), "DejaVu Sans", 18, matchFontFile);
     }
     ~Screen() {
         text.reset();

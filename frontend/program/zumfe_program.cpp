@@ -7,15 +7,19 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 #include "CabinetOption.h"
 #include "Error.h"
 #include "FrontendFolderList.h"
 #include "FrontendItemActions.h"
+#include "fontconfig_match.h"
+#include "langinfo_clock.h"
 #include "posix_spawn_launcher.h"
 #include "sdbus_power_control.h"
 #include "sdl_main_window.h"
 #include "termination_signals.h"
+#include "x11_event_wait.h"
 
 namespace zum {
 
@@ -48,7 +52,15 @@ int runZumFE(int argc, char** argv) {
         // Stored names resolve against the program folder for the whole run; a cabinet
         // folder named on the command line takes its place.
         const std::filesystem::path folder = cabinet->empty() ? programFolder() : *cabinet;
-        MainWindow window(folder);
+        MainWindowLinks links;
+        links.endRequested = terminationRequested;
+        links.clockFormats = localeClockFormats();
+        links.findFont = matchFontFile;
+        // A termination signal wakes the wait on the X connection.
+        links.makeEventWait = [](SDL_Window* sdlWindow) {
+            return makeX11EventWait(sdlWindow, terminationFd());
+        };
+        MainWindow window(folder, std::move(links));
         const auto launcher = makePosixSpawnLauncher(terminationFd());
         const auto power = makeSdBusPowerControl();
         FrontendItemActions actions(folder, *launcher, *power, window.repaintTimerControl(),

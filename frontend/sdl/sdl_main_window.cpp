@@ -12,24 +12,21 @@
 #include "MenuScreen.h"
 #include "Navigation.h"
 #include "TextEncoding.h"
-#include "langinfo_clock.h"
 #include "sdl_canvas.h"
 #include "sdl_image_list.h"
 #include "sdl_keys.h"
 #include "sdl_window.h"
-#include "termination_signals.h"
 #include "ttf_text.h"
-#include "x11_event_wait.h"
 
 namespace zum {
 
-MainWindow::MainWindow(std::filesystem::path programFolder)
-    : programFolder_(std::move(programFolder)) {
+MainWindow::MainWindow(std::filesystem::path programFolder, MainWindowLinks links)
+    : programFolder_(std::move(programFolder)), links_(std::move(links)) {
     startUp();
 }
 
 MainWindow::~MainWindow() {
-    x11Wait_.reset();
+    eventWait_.reset();
     text_.reset();
     images_.reset();
     window_.reset();
@@ -43,7 +40,7 @@ void MainWindow::startUp() {
     const ThemeLayout beforeTheme;
     window_ = std::make_unique<SdlWindow>("ZumFE", 290, 375, beforeTheme.ScreenWidth,
                                           beforeTheme.ScreenHeight);
-    x11Wait_ = std::make_unique<X11EventWait>(window_->window());
+    if (links_.makeEventWait) eventWait_ = links_.makeEventWait(window_->window());
     images_ = std::make_unique<SdlImageList>(window_->renderer(), window_->pixelFormat(),
                                              !window_->softwareRenderer());
     const StartUpOutcome outcome = startUpTheme(state_, *this, *images_);
@@ -52,12 +49,11 @@ void MainWindow::startUp() {
     missingPictures_.setMuted(!outcome.picturesLoaded);
     startUpMessage_ = outcome.message;
     text_ = std::make_unique<TtfText>(window_->renderer(), state_.layout.FontName,
-                                      state_.layout.FontSize);
+                                      state_.layout.FontSize, links_.findFont);
     if (!text_->error().empty()) {
         if (!startUpMessage_.empty()) startUpMessage_ += '\n';
         startUpMessage_ += text_->error();
     }
-    clockFormats_ = localeClockFormats();
 }
 
 void MainWindow::moveWindow(int left, int top) {
@@ -80,7 +76,7 @@ int MainWindow::run() {
     startUpMessage_.clear();
     drawFrame(true);
 
-    running_ = !terminationRequested();
+    running_ = !endRequested();
     Uint64 next = SDL_GetTicks64();
     while (running_) {
         const Uint64 now = SDL_GetTicks64();
@@ -110,7 +106,7 @@ int MainWindow::run() {
             while (running_ && SDL_PollEvent(&event)) handle(event);
         }
         // Also after a program the front end waited for: the wait ends with the signal.
-        if (terminationRequested()) running_ = false;
+        if (endRequested()) running_ = false;
         const Uint64 after = SDL_GetTicks64();
         if (running_ && timerEnabled_ && after >= next) {
             tick();
@@ -123,8 +119,8 @@ int MainWindow::run() {
 
 void MainWindow::waitForEvents(int timeoutMs) {
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    if (x11Wait_->available()) {
-        x11Wait_->wait(timeoutMs, terminationFd());
+    if (eventWait_) {
+        eventWait_->wait(timeoutMs);
         return;
     }
     // Other video drivers (the tests' offscreen one): SDL's wait, in steps short enough for a
@@ -187,7 +183,7 @@ const std::string& MainWindow::clockText() {
         clockSecond_ = now;
         const std::tm* local = std::localtime(&now);
         // The locale's formats may write month or day names in its own encoding.
-        clock_ = local ? displayText(ClockText(*local, clockFormats_)) : std::string();
+        clock_ = local ? displayText(ClockText(*local, links_.clockFormats)) : std::string();
     }
     return clock_;
 }

@@ -9,18 +9,30 @@
 #include "FrontendState.h"
 #include "ItemActions.h"
 #include "LaunchProgram.h"
+#include "MainLoopLinks.h"
 #include "Messages.h"
 #include "StartUp.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct SDL_Window;
 
 namespace zum {
 
 class SdlWindow;
 class SdlImageList;
 class TtfText;
-class X11EventWait;
+
+// What the window takes from the other layers; each part may stay empty.
+struct MainWindowLinks {
+    // Ends the loop from outside; empty: only the window and close() end it.
+    EndRequested endRequested;
+    ClockFormats clockFormats;
+    // Empty, or none found: every text measures 0 wide and a message says so.
+    FontFinder findFont;
+    // The wait on the display connection of the window; empty, or none made: SDL's own wait.
+    std::function<std::unique_ptr<EventWait>(SDL_Window*)> makeEventWait;
+};
 
 class MainWindow : private StartUpWindow, private RepaintTimer, private FrontendControl {
   public:
@@ -28,13 +40,13 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     static constexpr unsigned kRepaintMilliseconds = 33;
 
     // Runs the start-up sequence in `programFolder`; its message waits for run().
-    explicit MainWindow(std::filesystem::path programFolder);
+    MainWindow(std::filesystem::path programFolder, MainWindowLinks links);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Shows the window and runs the message loop until the window closes, close(), or a
-    // termination signal (catchTerminationSignals()); returns the exit status, 0.
+    // Shows the window and runs the message loop until the window closes, close(), or the
+    // end is requested (MainWindowLinks::endRequested); returns the exit status, 0.
     int run();
     void close() { running_ = false; }
 
@@ -66,6 +78,7 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     void handle(const SDL_Event& event);
     void waitForEvents(int timeoutMs);
     const std::string& clockText();
+    bool endRequested() const { return links_.endRequested && links_.endRequested(); }
 
     void moveWindow(int left, int top) override;
     void setClientSize(int width, int height) override;
@@ -77,11 +90,12 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     void takeFocus() override;
 
     std::filesystem::path programFolder_;
+    MainWindowLinks links_;
     FrontendState state_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlImageList> images_;
     std::unique_ptr<TtfText> text_;
-    std::unique_ptr<X11EventWait> x11Wait_;
+    std::unique_ptr<EventWait> eventWait_;
     MessageQueue messages_;
     ReportOnce missingPictures_{messages_};
     // An error of the frame comes again with every frame; it is shown once.
@@ -90,7 +104,6 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     FolderListActions noFolderList_;
     ItemActions* actions_ = &noActions_;
     FolderListActions* folderList_ = &noFolderList_;
-    ClockFormats clockFormats_;
     std::string startUpMessage_;
     std::string shownMessage_;
     Frame lastFrame_;

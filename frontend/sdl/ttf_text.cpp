@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "fontconfig_match.h"
 #include "sdl_input_file.h"
 
 namespace zum {
@@ -14,11 +13,12 @@ std::string cString(std::string_view utf8) {
 }
 }  // namespace
 
-TtfText::TtfText(SDL_Renderer* renderer, const std::string& family, int points)
+TtfText::TtfText(SDL_Renderer* renderer, const std::string& family, int points,
+                 const FontFinder& findFont)
     : renderer_(renderer) {
     if (points < 1) points = kDefaultPoints;
     points = std::min(points, kMaxPoints);
-    fontFile_ = matchFontFile(family);
+    fontFile_ = findFont ? findFont(family) : std::string();
     if (fontFile_.empty()) {
         error_ = "No font was found for the face name '" + family + "'";
         return;

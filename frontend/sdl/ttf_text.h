@@ -12,16 +12,18 @@
 
 #include "Canvas.h"
 #include "InputFile.h"
+#include "MainLoopLinks.h"
 
 namespace zum {
 
 class TtfText : public TextMeasurer {
   public:
-    // Opens the face fontconfig finds for `family` at `points` points on a 96 DPI screen,
+    // Opens the face `findFont` finds for `family` at `points` points on a 96 DPI screen,
     // so that a size means what it means on Windows. Sizes below 1 point take a default
     // size, sizes above kMaxPoints are taken as kMaxPoints. When no font can be opened,
     // error() says why and every text measures 0 wide and draws nothing.
-    TtfText(SDL_Renderer* renderer, const std::string& family, int points);
+    TtfText(SDL_Renderer* renderer, const std::string& family, int points,
+            const FontFinder& findFont);
     ~TtfText() override;
     TtfText(const TtfText&) = delete;
     TtfText& operator=(const TtfText&) = delete;

@@ -40,7 +40,7 @@ class SdlLayerTest : public ::testing::Test {
         window = std::make_unique<SdlWindow>("test", 0, 0, w, h);
         window->show();
         images = std::make_unique<SdlImageList>(window->renderer(), window->pixelFormat(), false);
-        text = std::make_unique<TtfText>(window->renderer(), "DejaVu Sans", 12);
+        text = std::make_unique<TtfText>(window->renderer(), "DejaVu Sans", 12, matchFontFile);
     }
 
     void draw(const Frame& frame) {
@@ -198,7 +198,7 @@ TEST_F(SdlLayerTest, TextSizesMeanWhatTheyMeanOnWindows) {
     open(16, 16);
     // 12 points on a 96 DPI screen are 16 pixels: the same face at 16 "points" on SDL_ttf's
     // own 72 DPI measures the same.
-    TtfText twelve(window->renderer(), "DejaVu Sans", 12);
+    TtfText twelve(window->renderer(), "DejaVu Sans", 12, matchFontFile);
     ASSERT_EQ(twelve.error(), "");
     TTF_Font* pixels = TTF_OpenFont(twelve.fontFile().c_str(), 16);
     ASSERT_NE(pixels, nullptr);
@@ -211,7 +211,7 @@ TEST_F(SdlLayerTest, TextSizesMeanWhatTheyMeanOnWindows) {
     EXPECT_EQ(twelve.lineHeight(), h);
     // Sizes out of range still give a usable font.
     for (const int points : {0, -8, 100000}) {
-        TtfText odd(window->renderer(), "DejaVu Sans", points);
+        TtfText odd(window->renderer(), "DejaVu Sans", points, matchFontFile);
         EXPECT_EQ(odd.error(), "") << points;
         EXPECT_GT(odd.lineHeight(), 0) << points;
     }

@@ -7,19 +7,19 @@
 
 namespace zum {
 
-X11EventWait::X11EventWait(SDL_Window* window) {
+std::unique_ptr<EventWait> makeX11EventWait(SDL_Window* window, int wakeFd) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-        display_ = info.info.x11.display;
+        return std::make_unique<X11EventWait>(info.info.x11.display, wakeFd);
     }
+    return nullptr;
 }
 
-void X11EventWait::wait(int timeoutMs, int wakeFd) {
-    if (display_ == nullptr) return;
+void X11EventWait::wait(int timeoutMs) {
     // Events Xlib has already read (while drawing, say) do not make the connection readable.
     if (XEventsQueued(display_, QueuedAfterFlush) > 0) return;
-    pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
     poll(fds, 2, timeoutMs);
 }
 

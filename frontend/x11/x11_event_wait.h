@@ -6,22 +6,29 @@
 // connection. This wait sends nothing.
 #include <SDL.h>
 
+#include <memory>
+
+#include "MainLoopLinks.h"
+
 struct _XDisplay;
 
 namespace zum {
 
-class X11EventWait {
+class X11EventWait : public EventWait {
   public:
-    // Waits on the X connection of `window`; none when the window is not on X11.
-    explicit X11EventWait(SDL_Window* window);
-    bool available() const { return display_ != nullptr; }
+    // Waits on the X connection `display` and on `wakeFd` (-1: none).
+    X11EventWait(_XDisplay* display, int wakeFd) : display_(display), wakeFd_(wakeFd) {}
 
     // Returns when the connection has an event to read (or already read), when `wakeFd` is
     // readable, when a signal interrupts the wait, or after `timeoutMs` (-1: no limit).
-    void wait(int timeoutMs, int wakeFd);
+    void wait(int timeoutMs) override;
 
   private:
-    _XDisplay* display_ = nullptr;
+    _XDisplay* display_;
+    int wakeFd_;
 };
+
+// The wait on the X connection SDL opened for `window`; none when the window is not on X11.
+std::unique_ptr<EventWait> makeX11EventWait(SDL_Window* window, int wakeFd);
 
 }  // namespace zum
