@@ -35,6 +35,20 @@ row() { echo $((172 + ($1 - 1) / 3 * 216)); }
 highlight_on() { is_gold $(($(col "$1") - 10)) $(($(row "$1") + 80)); }
 expect_highlight() { eventually "$2" highlight_on "$1" || fail "$2: the highlight is not on item $1"; }
 
+# Bytes the X server has sent to the front end's sockets (its X connection among them) that
+# it has not read yet.
+unread_bytes() {
+  ss -xpn 2>/dev/null | awk -v me="pid=$pid," 'index($0, me) {n += $3} END {print n + 0}'
+}
+# The front end's main thread asleep in a system call.
+asleep_in_syscall() {
+  local call state
+  read -r call _ <"/proc/$pid/syscall" && [ "$call" != running ] &&
+    state=$(awk '{print $3}' "/proc/$pid/stat") && [ "$state" = S ]
+}
+# A key's press and release: two core X events of 32 bytes each.
+key_bytes=64
+
 # The record's fields, one a line (arguments hold no newline here).
 record_fields() { tr '\0' '\n' <"$1"; }
 # The arguments after argv[0], and the working directory.
@@ -73,12 +87,18 @@ launch-wait)
   key Return
   wait_for "$work/record.part" || fail "the program did not start"
   # Sent while the front end waits for the held program: the key stays in the queue and
-  # nothing is drawn meanwhile (time enough for a wrongly handled key to show).
+  # nothing is drawn meanwhile. The key's events have reached the front end's X connection
+  # and lie there unread while its thread sleeps in a system call: a wait that watched the
+  # connection would have woken and read them.
+  wait_until asleep_in_syscall || fail "the front end does not wait for the program"
+  before=$(unread_bytes)
+  key_unread() { [ "$(unread_bytes)" -ge $((before + key_bytes)) ] && asleep_in_syscall; }
   key Right
-  sleep 0.5
+  wait_until key_unread || fail "the key was read during the wait ($(unread_bytes) bytes unread, $before before it)"
   shot frozen
   highlight_on 1 || fail "the key was handled during the wait"
   highlight_on 2 && fail "a frame was drawn during the wait"
+  key_unread || fail "the key was read while the screen was taken"
   : >"$work/hold"
   wait_for "$work/record" || fail "the program did not end"
   # After the program: the focus back on the front end, then the queued key.
@@ -130,11 +150,15 @@ folder-list)
   [ "$(record_args "$work/record" | tr '\n' '|')" = "-f|$work/Roms/Game 02.rom|" ] ||
     fail "arguments: $(record_args "$work/record")"
   [ "$(record_cwd "$work/record")" = "$work/Programs/Slow Start" ] || fail "folder: $(record_cwd "$work/record")"
-  # Still in the list after the program, with the focus back.
-  sleep 0.3
-  shot after-the-program
-  bar_left_first_line || fail "the list changed after the program"
+  # Still in the list after the program, with the focus back: one more Down, sent once the
+  # front end has the keys again, moves the bar from the started file's line to the next.
   wait_until focused || fail "the front end did not take the focus back"
+  # Lines are 28 pixels apart.
+  key Down
+  bar_on_fourth_line() { color_is 1240 $((32 + 3 * 28)) "0 0 255"; }
+  eventually after-the-program bar_on_fourth_line || fail "the list changed after the program"
+  bar_left_first_line || fail "the list changed after the program"
+  color_is 1240 $((32 + 2 * 28)) "255 255 255" || fail "two bars after the program"
   key Escape
   expect_highlight 5 back-in-the-grid
   color_is 1240 32 "0 0 255" && fail "the list is still drawn"
