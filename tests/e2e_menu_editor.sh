@@ -11,8 +11,8 @@ shots=${4:-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumconf-menus-XXXXXX")
 work=$(cd "$work" && pwd -P)
-# shellcheck source=../../frontend/tests/e2e_lib.sh
-source "$(dirname "$0")/../../frontend/tests/e2e_lib.sh"
+# shellcheck source=../frontend/tests/e2e_lib.sh
+source "$(dirname "$0")/../frontend/tests/e2e_lib.sh"
 
 # The default cabinet whole: its theme and ZumFE (with no way to the machine's logind, as
 # the menu has System, Restart) beside its settings, menus and sample folder.
