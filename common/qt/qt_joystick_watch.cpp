@@ -28,10 +28,10 @@ JoystickWatch::JoystickWatch(Descriptors descriptors, std::function<bool()> tick
     watchDescriptors();
 }
 
-JoystickWatch::JoystickWatch(const JoystickReader& reader, std::function<bool()> tick,
-                             int interval, QObject* parent)
-    : JoystickWatch([&reader] { return reader.descriptors(); }, std::move(tick), interval,
-                    parent) {}
+JoystickWatch::JoystickWatch(const JoystickReader& reader, std::function<bool()> tick, int interval,
+                             QObject* parent)
+    : JoystickWatch([&reader] { return reader.descriptors(); }, std::move(tick), interval, parent) {
+}
 
 std::vector<int> JoystickWatch::watchedDescriptors() const {
     std::vector<int> fds;

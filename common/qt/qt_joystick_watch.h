@@ -24,8 +24,8 @@ class JoystickWatch : public QObject {
     // `tick` runs one tick and says whether something is held after it; while it is, the
     // watch ticks every `interval` ms. With no descriptor to wait on, it ticks every
     // `interval` ms all the time.
-    JoystickWatch(Descriptors descriptors, std::function<bool()> tick,
-                  int interval = kHeldInterval, QObject* parent = nullptr);
+    JoystickWatch(Descriptors descriptors, std::function<bool()> tick, int interval = kHeldInterval,
+                  QObject* parent = nullptr);
     JoystickWatch(const JoystickReader& reader, std::function<bool()> tick,
                   int interval = kHeldInterval, QObject* parent = nullptr);
 
