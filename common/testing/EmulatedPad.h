@@ -63,6 +63,10 @@ class EmulatedPads {
 
 input_event event(unsigned type, unsigned code, int value);
 
+// For programs started by hand (the benchmarks): returns at once under umockdev-wrapper,
+// otherwise runs this program again under it and does not return.
+void restartUnderUmockdev(int argc, char** argv);
+
 // Waits until one of the reader's descriptors is readable: the pad's event or udev's
 // message has arrived. A hang is caught by the test's time limit.
 inline void waitForReader(const JoystickReader& reader) {

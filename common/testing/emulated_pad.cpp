@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace zum::test {
 
@@ -102,6 +104,20 @@ input_event event(unsigned type, unsigned code, int value) {
     e.code = static_cast<std::uint16_t>(code);
     e.value = value;
     return e;
+}
+
+void restartUnderUmockdev(int argc, char** argv) {
+    // The wrapper preloads its library; the testbed's own check knows it only once a
+    // testbed exists.
+    const char* preload = std::getenv("LD_PRELOAD");
+    if (preload && std::string_view(preload).find("libumockdev-preload") != std::string_view::npos)
+        return;
+    std::vector<char*> args{const_cast<char*>("umockdev-wrapper")};
+    args.insert(args.end(), argv, argv + argc);
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    std::perror("umockdev-wrapper");
+    std::_Exit(127);
 }
 
 EmulatedPads::EmulatedPads() : testbed_(umockdev_testbed_new()) {
