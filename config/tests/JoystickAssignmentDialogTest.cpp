@@ -312,12 +312,12 @@ TEST_F(JoystickMonitorTest, LabelsLightWhenThePadsEventArrives) {
     EXPECT_EQ(timed->interval(), kMonitorIntervalMs);
 }
 
-TEST_F(JoystickMonitorTest, UnpluggedAndPluggedInAgainWhileTheTimerRuns) {
+TEST_F(JoystickMonitorTest, UnpluggedAndPluggedInAgainWhileTheMonitorRuns) {
     attach();
     JoystickAssignmentDialog d(folder_.path, [&](std::int32_t id) { return joysticks_.open(id); });
     button(2, true);
     ASSERT_TRUE(test::runUntil([&] { return red(d) == QStringList{"2"}; }))
-        << "the timer ticks by itself, the dialog hidden";
+        << "the monitor runs by itself, the dialog hidden";
     detach();
     ASSERT_TRUE(test::runUntil([&] { return notConnectedShown(d); }));
     EXPECT_EQ(red(d), QStringList());
