@@ -1,9 +1,11 @@
-# ZumConf: one tick of the joystick monitor (config_monitor_bench), and a session of the
-# built program on Xvfb: start to the main window painted, memory, idle CPU with the
-# monitor ticking (bench/config_session.sh).
+# ZumConf: one tick of the joystick monitor and a pad's event to its label painted
+# (config_monitor_bench, on an emulated pad), and a session of the built program on Xvfb:
+# start to the main window painted, memory, idle CPU with the monitor watching
+# (bench/config_session.sh).
 if(TARGET ZumConf)
   add_executable(config_monitor_bench ${CMAKE_CURRENT_LIST_DIR}/config_monitor_bench.cpp)
-  target_link_libraries(config_monitor_bench PRIVATE zum_config_program zum_common_sdl benchmark::benchmark)
+  target_link_libraries(config_monitor_bench PRIVATE zum_config_program zum_emulated_pad
+    benchmark::benchmark)
 
   # Preloaded into ZumConf: notes its first paint on the X server.
   add_library(config_paint_probe MODULE ${CMAKE_CURRENT_LIST_DIR}/config_paint_probe.c)

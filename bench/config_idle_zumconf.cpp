@@ -2,8 +2,6 @@
 // machine has no joystick device), so that the joystick dialog's monitor reads a real pad;
 // bench/config_session.sh measures its CPU and memory. It starts itself again under
 // umockdev-wrapper, which loads the emulation.
-#include <umockdev.h>
-#include <unistd.h>
 
 #include <optional>
 #include <vector>
@@ -12,13 +10,7 @@
 #include "zumconf_program.h"
 
 int main(int argc, char** argv) {
-    if (!umockdev_in_mock_environment()) {
-        std::vector<char*> args{const_cast<char*>("umockdev-wrapper")};
-        args.insert(args.end(), argv, argv + argc);
-        args.push_back(nullptr);
-        ::execvp(args[0], args.data());
-        return 127;
-    }
+    zum::test::restartUnderUmockdev(argc, argv);
     std::optional<zum::test::EmulatedPads> pads;
     return zum::runZumConf(argc, argv, [&] {
         pads.emplace();

@@ -4,8 +4,8 @@
 //   server, several runs (at most 250 ms);
 // - resident memory once every window is created, that is once the main window is painted
 //   (at most 60 MB);
-// - CPU while idle with the joystick dialog's monitor ticking every 100 ms, without a
-//   joystick and with an idle virtual one (at most 0.3 % of one core).
+// - CPU while idle with the joystick dialog's monitor watching, without a joystick (at most
+//   0.3 % of one core) and with an idle pad on an emulated event device (at most 0.1 %).
 // Paints are noted by a probe preloaded into the program; the program itself is unchanged.
 #include <algorithm>
 #include <chrono>
@@ -74,7 +74,8 @@ struct Session {
     }
 };
 
-bool idleFigures(Session& s, const fs::path& program, const char* name, int seconds) {
+bool idleFigures(Session& s, const fs::path& program, const char* name, const char* target,
+                 int seconds) {
     long long startNs = 0;
     Paint paint;
     const pid_t pid = s.start(program, startNs, paint);
@@ -87,9 +88,9 @@ bool idleFigures(Session& s, const fs::path& program, const char* name, int seco
     const double elapsed = (nowNs() - t0) / 1e9;
     std::printf("  %s:\n", name);
     std::printf(
-        "    CPU while idle, monitor ticking: %.3f %% of one core over %.1f s "
-        "(%.1f ms)   [target: at most 0.3 %%]\n",
-        100.0 * used / 1e9 / elapsed, elapsed, used / 1e6);
+        "    CPU while idle, monitor watching: %.3f %% of one core over %.1f s "
+        "(%.1f ms)   [target: at most %s]\n",
+        100.0 * used / 1e9 / elapsed, elapsed, used / 1e6, target);
     std::printf(
         "    resident memory, every window created: %.1f MB (peak %.1f MB)   "
         "[target: at most 60 MB]\n",
@@ -142,8 +143,8 @@ int main(int argc, char** argv) {
         "and waiting for the CPU and the X server)\n",
         cpu[cpu.size() / 2]);
 
-    const bool ok = idleFigures(s, ZUM_CONF, "no joystick present", idleSeconds) &&
-                    idleFigures(s, ZUM_CONF_JOYSTICK, "idle emulated pad", idleSeconds);
+    const bool ok = idleFigures(s, ZUM_CONF, "no joystick present", "0.3 %", idleSeconds) &&
+                    idleFigures(s, ZUM_CONF_JOYSTICK, "idle emulated pad", "0.1 %", idleSeconds);
     fs::remove_all(s.folder);
     if (!ok) std::fprintf(stderr, "config_session: ZumConf painted no window\n");
     return ok ? 0 : 1;

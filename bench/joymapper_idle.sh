@@ -18,6 +18,11 @@ cpu_ns() {
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'
 }
 
+# User and system time of a process in clock ticks (utime + stime of /proc/PID/stat).
+cpu_ticks() {
+  sed 's/.*) //' /proc/"$1"/stat | awk '{ print $12 + $13 }'
+}
+
 measure() {
   local name=$1
   shift
@@ -30,10 +35,12 @@ measure() {
   (cd "$work" && XDG_RUNTIME_DIR="$work/run" exec "$@") &
   local pid=$!
   sleep 2
-  local start end
+  local start end ticks
   start=$(cpu_ns "$pid")
+  ticks=$(cpu_ticks "$pid")
   sleep "$seconds"
   end=$(cpu_ns "$pid")
+  ticks=$(($(cpu_ticks "$pid") - ticks))
   local rss hwm
   rss=$(awk '/^VmRSS/ {print $2}' /proc/$pid/status)
   hwm=$(awk '/^VmHWM/ {print $2}' /proc/$pid/status)
@@ -41,8 +48,9 @@ measure() {
   wait "$pid" 2>/dev/null || true
   rm -rf "$work"
   awk -v n="$name" -v t=$((end - start)) -v s="$seconds" -v rss="$rss" -v hwm="$hwm" \
-    'BEGIN { printf "%-34s CPU %.3f %% of one core over %d s (%.1f ms)   RSS %.1f MB (peak %.1f MB)\n",
-             n, 100 * t / 1e9 / s, s, t / 1e6, rss / 1024, hwm / 1024 }'
+    -v ticks="$ticks" \
+    'BEGIN { printf "%-34s CPU %.3f %% of one core over %d s (%.1f ms, %d clock ticks)   RSS %.1f MB (peak %.1f MB)\n",
+             n, 100 * t / 1e9 / s, s, t / 1e6, ticks, rss / 1024, hwm / 1024 }'
 }
 
 measure "ZumJoy, no joystick present" "$build/joymapper/ZumJoy"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# From a virtual joystick button press to the key event at a window on a private Xvfb.
+# From an emulated pad's button event to the key event at a window on a private Xvfb.
 # Usage: bench/joymapper_latency.sh [build-folder]   (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

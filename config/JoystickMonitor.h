@@ -3,15 +3,32 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <type_traits>
+#include <vector>
 
 #include "JoystickState.h"
 
 namespace zum {
 
+// How often a joystick without descriptors to wait on is read.
 inline constexpr int kMonitorIntervalMs = 100;
 
-// One reading of the watched joystick: empty while it cannot be read.
-using JoystickProbe = std::function<std::optional<JoystickState>()>;
+// The watched joystick: `read` gives one reading, empty while it cannot be read;
+// `descriptors` says what becomes readable when a reading may have changed. A probe
+// without descriptors is read every kMonitorIntervalMs.
+struct JoystickProbe {
+    using Read = std::function<std::optional<JoystickState>()>;
+    using Descriptors = std::function<std::vector<int>()>;
+
+    JoystickProbe() = default;
+    template <typename F>
+    requires std::is_invocable_r_v<std::optional<JoystickState>, F> JoystickProbe(
+        F r, Descriptors d = {})
+        : read(std::move(r)), descriptors(std::move(d)) {}
+
+    Read read;
+    Descriptors descriptors;
+};
 // Opens the probe of the joystick with the stored id.
 using JoystickOpener = std::function<JoystickProbe(std::int32_t joystickId)>;
 // A direction counts as pushed strictly beyond these, on the 0..65535 scale.

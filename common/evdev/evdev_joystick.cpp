@@ -4,6 +4,7 @@
 #include <libevdev/libevdev.h>
 #include <libudev.h>
 #include <linux/input.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +30,11 @@ bool isPad(udev_device* device) {
     const char* joystick = udev_device_get_property_value(device, "ID_INPUT_JOYSTICK");
     const std::string node = text(udev_device_get_devnode(device));
     return joystick && std::string_view(joystick) == "1" && node.starts_with("/dev/input/event");
+}
+
+bool hungUp(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 }  // namespace
@@ -229,6 +235,8 @@ void EvdevJoystick::drain(JoystickReading& reading) {
                 reading.pressedSinceLastRead |= state_.buttons & ~before;
                 continue;
             }
+            // A device that hung up reads as empty, not as failed: it is gone all the same.
+            if (hungUp(fd_)) close();
             return;
         }
         if (rc < 0) {  // the pad is gone (ENODEV) or cannot be read any more

@@ -43,6 +43,9 @@ class EmulatedPads {
     // picks event<number> and input<number>.
     std::string plug(const PadShape& shape, int number, const std::vector<unsigned>& heldKeys = {});
     void unplug(const std::string& devnode);
+    // The device goes without udev's message (yet): its descriptors hang up and its node
+    // goes; udev still lists it.
+    void pull(const std::string& devnode);
     // Takes the device node away while the device stays listed, so that opening it fails.
     void removeNode(const std::string& devnode);
 
@@ -55,9 +58,14 @@ class EmulatedPads {
     _UMockdevTestbed* testbed_;
     std::filesystem::path folder_;
     std::vector<std::pair<std::string, std::string>> plugged_;  // devnode, syspath
+    std::vector<int> pulled_;                                   // the far ends of pulled devices
 };
 
 input_event event(unsigned type, unsigned code, int value);
+
+// For programs started by hand (the benchmarks): returns at once under umockdev-wrapper,
+// otherwise runs this program again under it and does not return.
+void restartUnderUmockdev(int argc, char** argv);
 
 // Waits until one of the reader's descriptors is readable: the pad's event or udev's
 // message has arrived. A hang is caught by the test's time limit.

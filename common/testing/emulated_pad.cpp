@@ -1,13 +1,17 @@
 #include "EmulatedPad.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <umockdev.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace zum::test {
 
@@ -102,6 +106,20 @@ input_event event(unsigned type, unsigned code, int value) {
     return e;
 }
 
+void restartUnderUmockdev(int argc, char** argv) {
+    // The wrapper preloads its library; the testbed's own check knows it only once a
+    // testbed exists.
+    const char* preload = std::getenv("LD_PRELOAD");
+    if (preload && std::string_view(preload).find("libumockdev-preload") != std::string_view::npos)
+        return;
+    std::vector<char*> args{const_cast<char*>("umockdev-wrapper")};
+    args.insert(args.end(), argv, argv + argc);
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    std::perror("umockdev-wrapper");
+    std::_Exit(127);
+}
+
 EmulatedPads::EmulatedPads() : testbed_(umockdev_testbed_new()) {
     if (!umockdev_in_mock_environment())
         throw std::runtime_error("not under umockdev-wrapper: the emulated devices cannot be seen");
@@ -111,6 +129,7 @@ EmulatedPads::EmulatedPads() : testbed_(umockdev_testbed_new()) {
 }
 
 EmulatedPads::~EmulatedPads() {
+    for (int fd : pulled_) ::close(fd);
     g_object_unref(testbed_);
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
@@ -149,6 +168,24 @@ void EmulatedPads::unplug(const std::string& devnode) {
     umockdev_testbed_uevent(testbed_, it->second.c_str(), "remove");
     umockdev_testbed_remove_device(testbed_, it->second.c_str());
     plugged_.erase(it);
+}
+
+void EmulatedPads::pull(const std::string& devnode) {
+    // The emulated device is a terminal: with its other end closed, it hangs up on the
+    // reader as a gone device does. The number stays taken, for umockdev closes it later.
+    // The terminal's far end is kept open here: its number stays taken until the end, as
+    // umockdev expects of a device it made.
+    const int fd = umockdev_testbed_get_dev_fd(testbed_, devnode.c_str());
+    char far[64];
+    if (fd < 0 || ::ptsname_r(fd, far, sizeof far) != 0)
+        throw std::runtime_error("cannot pull " + devnode);
+    const int keep = ::open(far, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (keep < 0 || null < 0 || ::dup2(null, fd) < 0)
+        throw std::runtime_error("cannot pull " + devnode);
+    ::close(null);
+    pulled_.push_back(keep);
+    removeNode(devnode);
 }
 
 void EmulatedPads::removeNode(const std::string& devnode) {

@@ -51,15 +51,18 @@ int ZumConfJoysticks::count() const {
 }
 
 JoystickProbe ZumConfJoysticks::open(std::int32_t joystickId) {
-    if (!pads_) return [] { return std::optional<JoystickState>(); };
+    if (!pads_) return JoystickProbe([] { return std::optional<JoystickState>(); });
     watched_ = std::make_unique<EvdevJoystick>(*pads_, joystickId, [](const std::string& why) {
         std::fprintf(stderr, "ZumConf: %s\n", why.c_str());
     });
-    return [joystick = watched_.get()]() -> std::optional<JoystickState> {
-        const JoystickReading reading = joystick->read();
-        if (!joystick->isOpen()) return std::nullopt;
-        return reading.state;
-    };
+    EvdevJoystick* joystick = watched_.get();
+    return JoystickProbe(
+        [joystick]() -> std::optional<JoystickState> {
+            const JoystickReading reading = joystick->read();
+            if (!joystick->isOpen()) return std::nullopt;
+            return reading.state;
+        },
+        [joystick] { return joystick->descriptors(); });
 }
 
 ZumConfWindows::ZumConfWindows(const std::filesystem::path& cabinetFolder,

@@ -11,6 +11,7 @@
 #include "JoystickAssignments.h"
 #include "KeyName.h"
 #include "menu_editor_widgets.h"
+#include "qt_joystick_watch.h"
 #include "qt_key_capture.h"
 #include "qt_window_frame.h"
 
@@ -81,10 +82,16 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     notConnectedLine_->setText(
         QStringLiteral("Joystick %1 is not connected.").arg(mapping_.joystickId));
     shownLights_.connected = true;  // as the window starts: no line, no red label
-    monitorTimer_.setInterval(kMonitorIntervalMs);
-    connect(&monitorTimer_, &QTimer::timeout, this, &JoystickAssignmentDialog::tick);
-    monitorTimer_.start();
     tick();
+    // A label lights when the pad's event arrives; an idle pad wakes nothing. A child of the
+    // dialog.
+    const JoystickProbe::Descriptors descriptors = readJoystick_.descriptors;
+    new JoystickWatch([descriptors] { return descriptors ? descriptors() : std::vector<int>(); },
+                      [this] {
+                          tick();
+                          return false;
+                      },
+                      kMonitorIntervalMs, this);
 }
 
 void JoystickAssignmentDialog::addKeyRow(std::size_t row, QGridLayout& grid, int line, int column,
@@ -198,7 +205,8 @@ void JoystickAssignmentDialog::applyAssignments() {
 }
 
 void JoystickAssignmentDialog::tick() {
-    const MonitorLights lights = monitorLights(readJoystick_ ? readJoystick_() : std::nullopt);
+    const MonitorLights lights =
+        monitorLights(readJoystick_.read ? readJoystick_.read() : std::nullopt);
     // Only the labels whose colour changes are touched: an idle joystick repaints nothing.
     for (std::uint64_t changed = lights.redRows ^ shownLights_.redRows; changed != 0;
          changed &= changed - 1) {

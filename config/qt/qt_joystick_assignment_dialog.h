@@ -3,7 +3,6 @@
 // button, the quit sequence, and the monitor that colours the label of every direction and
 // button that is pushed or held.
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <vector>
@@ -24,7 +23,7 @@ class JoystickAssignmentDialog : public QWidget {
   public:
     // Reads the joystick section now (the window's creation), opens the joystick the
     // section names through `openJoystick` and starts the monitor, which runs whether
-    // the dialog is shown or not.
+    // the dialog is shown or not, woken by the joystick's descriptors.
     JoystickAssignmentDialog(const std::filesystem::path& cabinetFolder,
                              const JoystickOpener& openJoystick, QWidget* parent = nullptr);
 
@@ -47,7 +46,6 @@ class JoystickAssignmentDialog : public QWidget {
     SettingsFile settings_;
     JoystickMapping mapping_;
     JoystickProbe readJoystick_;
-    QTimer monitorTimer_;
     MonitorLights shownLights_;
 
     // Indexed like joystickAssignmentRows(): the field of every row, the label of every row

@@ -15,6 +15,7 @@
 #include "QtTestSupport.h"
 #include "TempFolder.h"
 #include "qt_joystick_assignment_dialog.h"
+#include "qt_joystick_watch.h"
 #include "zumconf_program.h"
 
 using zum::test::TempFolder;
@@ -276,12 +277,47 @@ TEST_F(JoystickMonitorTest, IdleTicksTouchNoLabel) {
     EXPECT_GT(counter.changes, 0);
 }
 
-TEST_F(JoystickMonitorTest, UnpluggedAndPluggedInAgainWhileTheTimerRuns) {
+// The pad's event lights its label in the first round of the message loop after it
+// arrives; an idle pad leaves no timer running. A probe with nothing to wait on is read
+// on a timer.
+TEST_F(JoystickMonitorTest, LabelsLightWhenThePadsEventArrives) {
+    attach();
+    JoystickAssignmentDialog d(folder_.path, [&](std::int32_t id) { return joysticks_.open(id); });
+    auto* watch = d.findChild<JoystickWatch*>();
+    ASSERT_NE(watch, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(watch->timerRunning());
+    // The event has arrived once a watched descriptor is readable.
+    const auto arrived = [&] {
+        std::vector<pollfd> fds;
+        for (int fd : watch->watchedDescriptors()) fds.push_back({fd, POLLIN, 0});
+        while (::poll(fds.data(), fds.size(), -1) < 0) {
+        }
+    };
+    for (const int n : {5, 17}) {
+        button(n, true);
+        arrived();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(red(d), QStringList{QString::number(n)});
+        EXPECT_FALSE(watch->timerRunning()) << "held, yet nothing to tick for";
+        button(n, false);
+        arrived();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(red(d), QStringList());
+    }
+
+    JoystickAssignmentDialog polled(folder_.path, noJoystick());
+    auto* timed = polled.findChild<JoystickWatch*>();
+    ASSERT_TRUE(test::runUntil([&] { return timed->timerRunning(); }));
+    EXPECT_EQ(timed->interval(), kMonitorIntervalMs);
+}
+
+TEST_F(JoystickMonitorTest, UnpluggedAndPluggedInAgainWhileTheMonitorRuns) {
     attach();
     JoystickAssignmentDialog d(folder_.path, [&](std::int32_t id) { return joysticks_.open(id); });
     button(2, true);
     ASSERT_TRUE(test::runUntil([&] { return red(d) == QStringList{"2"}; }))
-        << "the timer ticks by itself, the dialog hidden";
+        << "the monitor runs by itself, the dialog hidden";
     detach();
     ASSERT_TRUE(test::runUntil([&] { return notConnectedShown(d); }));
     EXPECT_EQ(red(d), QStringList());

@@ -1,11 +1,14 @@
 // End to end: the real poll tick, keystroke injector and XTEST injector, fed by an SDL
-// virtual joystick, drive the built front end on a private X server.
-// The build names the front end (ZUM_FRONTEND) and the default cabinet (ZUM_CABINET).
+// virtual joystick, drive the built front end on a private X server; and the built ZumJoy,
+// fed by a pad on an emulated event device, does the same.
+// The build names the front end (ZUM_FRONTEND), ZumJoy (ZUM_ZUMJOY) and the default cabinet
+// (ZUM_CABINET).
 // The cabinet's first item must be a menu, and its joystick section must map the stick and
 // buttons 1 and 2 to the front end's own keys (the default cabinet does both).
 // Our headers first, then X11.
 #include <gtest/gtest.h>
 
+#include "EmulatedPad.h"
 #include "FileNames.h"
 #include "IniImage.h"
 #include "JoystickKeys.h"
@@ -48,6 +51,7 @@ struct Shot {
     std::vector<unsigned long> pixels;
 };
 
+// A built program started in `folder`, ended when the test ends.
 class FrontEnd {
   public:
     FrontEnd(const fs::path& program, const fs::path& folder) {
@@ -59,6 +63,8 @@ class FrontEnd {
         if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
     ~FrontEnd() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -242,5 +248,103 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
 
     SDL_JoystickClose(pad);
     SDL_JoystickDetachVirtual(index);
+    XCloseDisplay(d);
+}
+
+namespace {
+
+// Looks at the window every 20 ms until `done` holds or ten seconds have gone by; the last
+// look.
+Shot lookUntil(Display* d, Window w, const std::function<bool(const Shot&)>& done) {
+    Shot s;
+    for (int i = 0; i < 500; ++i) {
+        s = capture(d, w);
+        if (done(s)) break;
+        std::this_thread::sleep_for(20ms);
+    }
+    return s;
+}
+
+Window windowWhenShown(Display* d, FrontEnd& program) {
+    Window w = 0;
+    for (int i = 0; i < 200 && !w && program.running(); ++i) {
+        std::this_thread::sleep_for(50ms);
+        w = windowOf(d, program.pid());
+    }
+    return w;
+}
+
+}  // namespace
+
+// The built ZumJoy reads an emulated pad through the event devices and drives the built
+// front end with the cabinet's mapping: the D-pad (the hat) and the stick move the
+// highlight, button 1 opens the highlighted menu.
+TEST(FrontEndDrive, ZumJoyDrivesTheFrontEndFromAnEmulatedPad) {
+    TempFolder cabinet;
+    fs::copy(ZUM_CABINET, cabinet.path, fs::copy_options::recursive);
+    const fs::path frontEndProgram = cabinet.path / "ZumFE";
+    fs::copy_file(ZUM_FRONTEND, frontEndProgram);
+    const zum::JoystickMapping mapping = zum::loadJoystickMapping(cabinet.path);
+    ASSERT_EQ(mapping.joystickId, 0);
+    ASSERT_NE(mapping.right, 0);
+    ASSERT_NE(mapping.left, 0);
+    ASSERT_NE(mapping.buttons[0], 0);
+
+    zum::test::EmulatedPads pads;
+    const std::string pad = pads.plug(zum::test::xbox360Pad(), 0);
+
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr) << "no X display";
+    FrontEnd frontEnd(frontEndProgram, cabinet.path);
+    const Window w = windowWhenShown(d, frontEnd);
+    ASSERT_NE(w, 0u) << "the front end shows no window";
+
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    FrontEnd zumJoy(ZUM_ZUMJOY, cabinet.path);
+    // No tray on this server: ZumJoy shows its window once it runs. Below the front end,
+    // and the keyboard to the front end, as a desktop would have it.
+    const Window joyWindow = windowWhenShown(d, zumJoy);
+    ASSERT_NE(joyWindow, 0u) << "ZumJoy shows no window";
+    XLowerWindow(d, joyWindow);
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XSync(d, False);
+
+    Shot previous;
+    const Shot start = lookUntil(d, w, [&](const Shot& s) {
+        const bool drawn = std::any_of(s.pixels.begin(), s.pixels.end(),
+                                       [&](unsigned long p) { return p != s.pixels.front(); });
+        const bool same = differingBelowTheClock(previous, s) == 0;
+        previous = s;
+        return drawn && same;
+    });
+    ASSERT_EQ(differingBelowTheClock(previous, start), 0) << "the front end draws no steady frame";
+
+    // Held until the front end shows the effect, then let go: ZumJoy may open the pad
+    // after the press, and a held press counts then.
+    const auto hold = [&](unsigned type, unsigned code, int value,
+                          const std::function<bool(const Shot&)>& done) {
+        pads.send(pad, {zum::test::event(type, code, value)});
+        const Shot s = lookUntil(d, w, done);
+        pads.send(pad, {zum::test::event(type, code, 0)});
+        return s;
+    };
+    const Shot right = hold(EV_ABS, ABS_HAT0X, 1,
+                            [&](const Shot& s) { return differingBelowTheClock(start, s) > 100; });
+    const long moved = differing(start, right);
+    EXPECT_GT(moved, 100) << "the D-pad to the right moves the highlight";
+    const Shot back = hold(EV_ABS, ABS_X, -32768, [&](const Shot& s) {
+        const long n = differingBelowTheClock(start, s);
+        return n >= 0 && n * 4 < moved;
+    });
+    const long returned = differing(start, back);
+    EXPECT_GE(returned, 0);
+    EXPECT_LT(returned * 4, moved) << "the stick to the left brings the highlight back";
+
+    const Shot opened = hold(EV_KEY, BTN_SOUTH, 1, [&](const Shot& s) {
+        return differingBelowTheClock(start, s) > moved;
+    });
+    EXPECT_GT(differing(start, opened), moved) << "button 1 opens the highlighted sub-menu";
+    EXPECT_TRUE(frontEnd.running()) << "the front end still runs";
+    EXPECT_TRUE(zumJoy.running()) << "ZumJoy still runs";
     XCloseDisplay(d);
 }
