@@ -4,12 +4,16 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "MenuEditorItem.h"
+
 namespace zum {
 
 NewItemDialog::NewItemDialog(QWidget* parent) : AnswerDialog(parent, "Form5", "New Item") {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("GroupBox1"));
-    typeBox_ = typeBox("ComboBox3", frame);
+    // A pick list: a typed word that is no type would give an item without one.
+    typeBox_ = pickList("ComboBox3", frame);
+    for (const ItemType& type : kItemTypes) typeBox_->addItem(shownText(type.caption));
     typeBox_->setMinimumWidth(176);
     nameEdit_ = new QLineEdit(frame);
     nameEdit_->setObjectName(QStringLiteral("Edit4"));
