@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <bit>
 
@@ -31,7 +32,9 @@ std::size_t rowOfButton(int button) {
 JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& cabinetFolder,
                                                    const JoystickOpener& openJoystick,
                                                    QWidget* parent)
-    : QWidget(parent), settings_(cabinetFolder, kJoystickDialogSettingsName) {
+    : QWidget(parent),
+      settings_(cabinetFolder, kJoystickDialogSettingsName),
+      openJoystick_(openJoystick) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Edit Assignments"));
     const std::size_t rows = joystickAssignmentRows().size();
@@ -62,8 +65,12 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     apply->setObjectName(QStringLiteral("Button1"));
     apply->setAutoDefault(false);
     connect(apply, &QPushButton::clicked, this, &JoystickAssignmentDialog::Button1Click);
+    notAppliedLine_ = notAppliedLine(this);
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(notConnectedLine_);
+    lines->addWidget(notAppliedLine_);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(notConnectedLine_, 1);
+    bottom->addLayout(lines, 1);
     bottom->addWidget(apply);
 
     auto* layout = new QVBoxLayout(this);
@@ -127,6 +134,7 @@ QWidget* JoystickAssignmentDialog::quitSequenceGroup() {
         grid->addWidget(box, (button - 1) % kButtonsPerColumn, (button - 1) / kButtonsPerColumn);
         connect(box, &QCheckBox::toggled, this, [this, button](bool checked) {
             mapping_.QuitButton[static_cast<std::size_t>(button - 1)] = checked;
+            if (!filling_) setPending(true);
         });
         quitCheckBoxes_[row] = box;
     }
@@ -162,6 +170,7 @@ QWidget* JoystickAssignmentDialog::buttonsGroup() {
 }
 
 void JoystickAssignmentDialog::FormCreate() {
+    filling_ = true;
     mapping_ = readJoystickAssignments(settings_);
     const auto rows = joystickAssignmentRows();
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -173,15 +182,35 @@ void JoystickAssignmentDialog::FormCreate() {
         quitCheckBoxes_[rowOfButton(button)]->setChecked(
             stored.QuitButton[static_cast<std::size_t>(button - 1)]);
     CheckBox1Click();
+    filling_ = false;
+}
+
+void JoystickAssignmentDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous() || pending_) return;
+    const std::int32_t watched = mapping_.JoystickID;
+    FormCreate();
+    if (mapping_.JoystickID != watched) {
+        readJoystick_ = openJoystick_(mapping_.JoystickID);
+        notConnectedLine_->setText(
+            QStringLiteral("Joystick %1 is not connected.").arg(mapping_.JoystickID));
+    }
+}
+
+void JoystickAssignmentDialog::setPending(bool pending) {
+    pending_ = pending;
+    notAppliedLine_->setVisible(pending);
 }
 
 void JoystickAssignmentDialog::setKey(std::size_t row, KeyCode code) {
     assignedKey(mapping_, joystickAssignmentRows()[row]) = code;
     fields_[row]->setText(QString::fromStdString(KeyName(code)));
+    setPending(true);
 }
 
 void JoystickAssignmentDialog::CheckBox1Click() {
     const bool enabled = quitSequenceEnabledBox_->isChecked();
+    if (!filling_ && mapping_.QuitSequenceEnabled != enabled) setPending(true);
     mapping_.QuitSequenceEnabled = enabled;
     for (QCheckBox* box : quitCheckBoxes_)
         if (box) box->setEnabled(enabled);
@@ -189,11 +218,18 @@ void JoystickAssignmentDialog::CheckBox1Click() {
 }
 
 void JoystickAssignmentDialog::Button1Click() {
+    applyEdits();
+}
+
+bool JoystickAssignmentDialog::applyEdits() {
     try {
         applyJoystickAssignments(settings_, mapping_);
     } catch (const std::exception& failure) {
         showError(this, failure);
+        return false;
     }
+    setPending(false);
+    return true;
 }
 
 void JoystickAssignmentDialog::Timer1Timer() {

@@ -19,6 +19,16 @@ void bringToFront(QWidget& window) {
     window.activateWindow();
 }
 
+QLabel* notAppliedLine(QWidget* parent) {
+    auto* line = new QLabel(QStringLiteral("Not applied yet"), parent);
+    line->setObjectName(QStringLiteral("notAppliedLine"));
+    QSizePolicy keepRoom = line->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    line->setSizePolicy(keepRoom);
+    line->hide();
+    return line;
+}
+
 void showError(QWidget* window, const std::exception& failure) {
     showErrorBox(window, shownText(failure.what()));
 }
