@@ -361,7 +361,9 @@ TEST(MenuEditorWindow, IconPreview) {
 
     e.pick("ComboBox2", 2);  // a picture that is not there
     ASSERT_EQ(e.messages.size(), 1u);
-    EXPECT_EQ(e.messages[0], QStringLiteral("Cannot open file .\\Themes\\Blue\\missing.bmp"));
+    EXPECT_EQ(e.messages[0].toStdString(),
+              "Cannot open file " + (e.cabinet.path / "Themes" / "Blue" / "missing.bmp").string() +
+                  ": No such file or directory");
     EXPECT_TRUE(image->isVisible());
     EXPECT_TRUE(image->pixmap().isNull());
     EXPECT_EQ(e.edit("Edit2")->text(), QStringLiteral("/bin/web")) << "the rest is shown";
