@@ -61,7 +61,9 @@ void failOnMessages(zum::MenuEditorWindow& window, benchmark::State& state) {
     window.setPrompts({[](QWidget*) { return false; },
                        [&state](QWidget*, const QString& message) {
                            state.SkipWithError(message.toStdString().c_str());
-                       }});
+                       },
+                       {},
+                       {}});
 }
 
 void BM_LoadAndShowFirstMenu(benchmark::State& state) {
@@ -89,7 +91,7 @@ BENCHMARK(BM_WindowLoadAndShowFirstMenu)->Unit(benchmark::kMillisecond);
 
 void BM_Save(benchmark::State& state) {
     const Cabinet cabinet(10000);
-    const zum::MenuEditor editor = zum::MenuEditor::load(cabinet.folder);
+    zum::MenuEditor editor = zum::MenuEditor::load(cabinet.folder);
     for (auto _ : state) editor.save(cabinet.folder);
     state.SetLabel(cabinet.label("built and written; target <= 100 ms"));
 }

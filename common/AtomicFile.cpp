@@ -13,11 +13,16 @@ bool readWholeFile(const fs::path& file, std::string& bytes) {
     return in.isOpen() && in.read(bytes, in.size());
 }
 
-bool readFileToReplace(const fs::path& file, std::string& bytes) {
+bool readFileToReplace(const fs::path& file, std::string& bytes, std::string* why) {
     bytes.clear();
     const InputFile in(file);
-    if (!in.isOpen()) return in.failure() == InputFile::Failure::Missing;
-    return in.read(bytes, in.size());
+    if (in.isOpen() && in.read(bytes, in.size())) return true;
+    if (!in.isOpen() && in.failure() == InputFile::Failure::Missing) return true;
+    if (why) {
+        *why = whyUnreadable(file);
+        if (why->empty()) *why = describe(in.failure());
+    }
+    return false;
 }
 
 }  // namespace zum

@@ -4,6 +4,7 @@
 // renamed over the target; then the folder is flushed, so that the rename lasts.
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace zum {
@@ -14,8 +15,14 @@ namespace zum {
 // A link is written through to the file at the end of its chain, and stays a link. The
 // replaced file keeps its permission bits; a new file gets the usual ones (umask).
 // `beforeRename` lets tests stop the save at its most delicate point.
+// A target that is there but is not a regular file (a device, a FIFO, a socket, reached
+// through a link or not) is refused: replacing it would turn it into a plain file.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          const std::function<void()>& beforeRename = {});
+// The same, saying why a save failed in the system's words ("Permission denied", "is a
+// device, not a regular file"); empty when the file was written.
+std::string replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                  const std::function<void()>& beforeRename = {});
 
 // The temporary file a save of `file` (a file, not a link) goes through. A save that was
 // killed before its rename leaves it behind; the next save of the file removes it.
@@ -27,6 +34,11 @@ bool readWholeFile(const std::filesystem::path& file, std::string& bytes);
 // Reads the file that a save is about to replace: its bytes, or none when there is no file
 // yet. False when something is there that cannot be read (no read permission, a FIFO, a
 // folder): writing over it would lose what it holds.
-bool readFileToReplace(const std::filesystem::path& file, std::string& bytes);
+// `why`, when given, receives the reason of a failure in the system's words.
+bool readFileToReplace(const std::filesystem::path& file, std::string& bytes,
+                       std::string* why = nullptr);
+
+// Why `file` cannot be read, in the system's words; empty when it can be read or is missing.
+std::string whyUnreadable(const std::filesystem::path& file);
 
 }  // namespace zum

@@ -8,4 +8,12 @@ std::string formatMessage(std::string_view pattern, std::string_view arg) {
     return out;
 }
 
+std::string withReason(std::string message, std::string_view reason) {
+    if (!reason.empty()) {
+        message += ": ";
+        message += reason;
+    }
+    return message;
+}
+
 }  // namespace zum

@@ -154,8 +154,10 @@ IniImage IniImage::load(const std::filesystem::path& fileName) {
 
 IniImage IniImage::loadToReplace(const std::filesystem::path& fileName) {
     std::string bytes;
-    if (!readFileToReplace(resolveFileName(fileName.string(), "."), bytes))
-        throw Error(formatMessage("Cannot create file %s", fileName.string()));
+    std::string why;
+    const std::filesystem::path file = resolveFileName(fileName.string(), ".");
+    if (!readFileToReplace(file, bytes, &why))
+        throw Error(withReason(formatMessage("Cannot create file %s", file.string()), why));
     return parseOwned(std::move(bytes));
 }
 
@@ -330,9 +332,10 @@ std::string IniImage::serialize() const {
 }
 
 void IniImage::save(const std::filesystem::path& fileName) const {
-    if (!writeFileAtomically(resolveFileName(fileName.string(), "."), serialize())) {
-        throw Error(formatMessage("Cannot create file %s", fileName.string()));
-    }
+    const std::filesystem::path file = resolveFileName(fileName.string(), ".");
+    const std::string why = replaceFileAtomically(file, serialize());
+    if (!why.empty())
+        throw Error(withReason(formatMessage("Cannot create file %s", file.string()), why));
 }
 
 }  // namespace zum

@@ -32,7 +32,8 @@ class IniImage {
     // image.
     static IniImage load(const std::filesystem::path& fileName);
     // For a change that is saved back: a missing file loads as an empty image, one that is
-    // there but cannot be read raises "Cannot create file %s", so that no save replaces it.
+    // there but cannot be read raises "Cannot create file %s" with the path and the reason,
+    // so that no save replaces it.
     static IniImage loadToReplace(const std::filesystem::path& fileName);
     static IniImage parse(std::string_view bytes);
 
@@ -60,7 +61,8 @@ class IniImage {
     // in the form the file was loaded in.
     std::string serialize() const;
     // Writes a temporary file beside the target and renames it over the old one.
-    // Raises "Cannot create file %s" when the file cannot be written.
+    // Raises "Cannot create file %s" with the path and the reason when the file cannot be
+    // written; a target that is no regular file is refused.
     void save(const std::filesystem::path& fileName) const;
 
   private:

@@ -60,8 +60,9 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
     checkIniWrite(section, key, value);
     const auto path = resolveFileName(fileName_, ".");
     std::string bytes;
-    if (!readFileToReplace(path, bytes))
-        throw Error(formatMessage("Unable to write to %s", fileName_));
+    std::string why;
+    if (!readFileToReplace(path, bytes, &why))
+        throw Error(withReason(formatMessage("Unable to write to %s", path.string()), why));
     const StoredText stored = decodeStoredText(std::move(bytes));
     std::vector<std::string> lines = splitLines(stored.text);
     const std::string keyLine = std::string(key) + "=" + std::string(value);
@@ -96,9 +97,9 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
         out += line;
         out += "\r\n";
     }
-    if (!writeFileAtomically(path, encodeStoredText(std::move(out), stored.form))) {
-        throw Error(formatMessage("Unable to write to %s", fileName_));
-    }
+    why = replaceFileAtomically(path, encodeStoredText(std::move(out), stored.form));
+    if (!why.empty())
+        throw Error(withReason(formatMessage("Unable to write to %s", path.string()), why));
 }
 
 void ProfileFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {

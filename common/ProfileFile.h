@@ -20,7 +20,8 @@ class ProfileFile {
                              std::int32_t defaultValue) const;
     bool readBool(std::string_view section, std::string_view key, bool defaultValue) const;
 
-    // Raise "Unable to write to %s" with the file name when the file cannot be written, and
+    // Raise "Unable to write to %s" with the file's path and the system's reason when the
+    // file cannot be written (a target that is no regular file included), and
     // the reason when the name or value cannot be stored (IniWriteRules.h); the file is then
     // left as it was.
     void writeString(std::string_view section, std::string_view key, std::string_view value);

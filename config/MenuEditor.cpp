@@ -1,5 +1,6 @@
 #include "MenuEditor.h"
 
+#include "CaseInsensitive.h"
 #include "Error.h"
 #include "FileNames.h"
 #include "FrontendSettings.h"
@@ -34,9 +35,40 @@ MenuEditor::MenuEditor(IniImage workingCopy, std::string theme)
 }
 
 MenuEditor MenuEditor::load(const std::filesystem::path& cabinetFolder) {
-    IniImage menuFile = IniImage::load(resolveFileName(kMenuFile, cabinetFolder));
-    const IniImage settings = IniImage::load(resolveFileName(kSettingsFile, cabinetFolder));
-    return MenuEditor(std::move(menuFile), readFrontendSettings(settings).theme);
+    MenuFileRead menuFile = readMenuFile(resolveFileName(kMenuFile, cabinetFolder));
+    MenuEditor editor(std::move(menuFile.image), "");
+    editor.readTheme(cabinetFolder);
+    editor.loadProblem_ = std::move(menuFile.problem);
+    editor.diskFingerprint_ = menuFile.fingerprint;
+    return editor;
+}
+
+void MenuEditor::readTheme(const std::filesystem::path& cabinetFolder) {
+    theme_ =
+        readFrontendSettings(IniImage::load(resolveFileName(kSettingsFile, cabinetFolder))).theme;
+}
+
+bool MenuEditor::changedOnDisk(const std::filesystem::path& cabinetFolder) const {
+    return menuFileFingerprint(resolveFileName(kMenuFile, cabinetFolder)) != diskFingerprint_;
+}
+
+std::vector<OverstatedMenu> MenuEditor::overstatedMenus() const {
+    return zum::overstatedMenus(workingCopy_, menus_);
+}
+
+void MenuEditor::trimOverstatedMenus() {
+    for (const OverstatedMenu& m : overstatedMenus()) {
+        workingCopy_.writeInteger(m.menu, kNumItemsKey, m.held);
+        modified_ = true;
+    }
+    reloadItems();
+}
+
+std::optional<std::string> MenuEditor::menuNamed(std::string_view name) const {
+    for (const std::string& menu : menus_) {
+        if (equalsIgnoreCase(menu, name)) return menu;
+    }
+    return std::nullopt;
 }
 
 std::int64_t MenuEditor::itemNumber() const {
@@ -99,6 +131,7 @@ void MenuEditor::writeText(std::int64_t number, ItemField field, std::string_vie
 bool MenuEditor::rename(std::string_view name) {
     if (!selectedItem_) return false;
     writeText(itemNumber(), ItemField::Name, name);
+    modified_ = true;
     items_[*selectedItem_] = oneLine(name);
     itemText_ = items_[*selectedItem_];
     return true;
@@ -110,16 +143,20 @@ void MenuEditor::setText(ItemField field, std::string_view text) {
         rename(text);
     } else {
         writeText(itemNumber(), field, text);
+        modified_ = true;
     }
 }
 
 void MenuEditor::setFlag(ItemField field, bool on) {
     if (!selectedItem_ || !fieldInfo(field).flag) return;
     workingCopy_.writeBool(editedMenu_, itemKey(itemNumber(), field), on);
+    modified_ = true;
 }
 
 void MenuEditor::updateIcon(std::string_view icon) {
-    if (selectedItem_) writeText(itemNumber(), ItemField::Icon, icon);
+    if (!selectedItem_) return;
+    writeText(itemNumber(), ItemField::Icon, icon);
+    modified_ = true;
 }
 
 std::string MenuEditor::icon() const {
@@ -132,14 +169,19 @@ void MenuEditor::changeType(std::string_view typeText) {
     if (const auto word = typeWordOfCaption(typeText)) writeText(n, ItemField::Type, *word);
     for (const ItemField f : {ItemField::Link, ItemField::Path, ItemField::Exe, ItemField::Params})
         writeText(n, f, "");
+    modified_ = true;
 }
 
 void MenuEditor::newMenu(std::string name) {
     if (name.empty()) return;
     std::string menu = oneLine(name);
+    // Sections are matched without regard to case: two such names would edit one menu.
+    if (const auto existing = menuNamed(menu))
+        throw Error("There is a menu named \"" + *existing + "\" already");
     // Listed, it would be saved as a section that no write can reach.
     checkIniWrite(menu, kNumItemsKey, "0");
     menus_.push_back(std::move(menu));
+    modified_ = true;
     pickMenu(menus_.size() - 1);
 }
 
@@ -155,6 +197,7 @@ void MenuEditor::newItem(std::string name, std::string_view typeCaption) {
     checkIniWrite(editedMenu_, kNumItemsKey, std::to_string(count + 1));
     checkIniWrite(editedMenu_, itemKey(n, ItemField::Name), itemName);
     items_.push_back(itemName);
+    modified_ = true;
     workingCopy_.writeInteger(editedMenu_, kNumItemsKey, count + 1);
     // Every field is written: keys left over beyond NumItems must not come back to life in
     // the new item.
@@ -175,7 +218,10 @@ void MenuEditor::newItem(std::string name, std::string_view typeCaption) {
 }
 
 void MenuEditor::removeMenu() {
-    if (selectedMenu_) menus_.erase(menus_.begin() + static_cast<std::ptrdiff_t>(*selectedMenu_));
+    if (selectedMenu_) {
+        menus_.erase(menus_.begin() + static_cast<std::ptrdiff_t>(*selectedMenu_));
+        modified_ = true;
+    }
     if (menus_.empty()) {
         selectedMenu_.reset();
         editedMenu_.clear();
@@ -189,6 +235,7 @@ bool MenuEditor::removeItem() {
     if (!selectedItem_) return false;
     const std::int32_t count = menuItemCount(workingCopy_, editedMenu_);
     workingCopy_.writeInteger(editedMenu_, kNumItemsKey, count - 1);
+    modified_ = true;
     const std::int64_t k = itemNumber();
     const auto c = static_cast<std::int64_t>(items_.size());
     // The last pass copies from beyond the list: the last position gets the defaults.
@@ -213,8 +260,10 @@ std::string MenuEditor::fileText() const {
     return menuFileText(workingCopy_, menus_);
 }
 
-void MenuEditor::save(const std::filesystem::path& cabinetFolder) const {
+void MenuEditor::save(const std::filesystem::path& cabinetFolder) {
     saveMenuFile(cabinetFolder, workingCopy_, menus_);
+    modified_ = false;
+    diskFingerprint_ = menuFileFingerprint(resolveFileName(kMenuFile, cabinetFolder));
 }
 
 }  // namespace zum

@@ -13,6 +13,7 @@
 
 #include "IniImage.h"
 #include "MenuEditorItem.h"
+#include "MenuFileState.h"
 
 namespace zum {
 
@@ -22,11 +23,29 @@ class MenuEditor {
     // selected in it yet (the window selects the first item when it is shown).
     MenuEditor(IniImage workingCopy, std::string theme);
     // The working copy from the cabinet folder's "Menu.ini", the theme name from its
-    // "ZumTV.ini"; missing files give an empty working copy and an empty theme name.
+    // "ZumTV.ini"; missing files give an empty working copy and an empty theme name. A menu
+    // file that is there but cannot be read gives an empty working copy and loadProblem().
     static MenuEditor load(const std::filesystem::path& cabinetFolder);
+
+    // Why the menu file could not be read ("Cannot open file <path>: <reason>"); empty when
+    // it was read or is not there.
+    const std::string& loadProblem() const { return loadProblem_; }
+    // True once the working copy or the menu list holds an edit that Save has not written.
+    bool modified() const { return modified_; }
+    // True when the menu file on disk is no longer the one loaded or last saved.
+    bool changedOnDisk(const std::filesystem::path& cabinetFolder) const;
+
+    // The listed menus whose NumItems runs past the items the file holds.
+    std::vector<OverstatedMenu> overstatedMenus() const;
+    // Sets each of them to the items it holds; an edit like any other.
+    void trimOverstatedMenus();
+    // A listed menu whose name equals `name` without regard to case.
+    std::optional<std::string> menuNamed(std::string_view name) const;
 
     const IniImage& workingCopy() const { return workingCopy_; }
     const std::string& theme() const { return theme_; }
+    // The theme name from the cabinet folder's "ZumTV.ini" as it is now.
+    void readTheme(const std::filesystem::path& cabinetFolder);
 
     const std::vector<std::string>& menus() const { return menus_; }
     std::optional<std::size_t> selectedMenu() const { return selectedMenu_; }
@@ -64,9 +83,9 @@ class MenuEditor {
     // text stores no type; link, path, exe and params are emptied either way.
     void changeType(std::string_view typeText);
 
-    // A new menu is listed (twice over when the name is listed already) and edited; it
-    // gets a section with its first item. An empty name adds nothing; a name the INI
-    // writers refuse (see IniWriteRules.h) raises their error and adds nothing.
+    // A new menu is listed and edited; it gets a section with its first item. An empty name
+    // adds nothing; a name that a listed menu has, in any letter case, or that the INI
+    // writers refuse (see IniWriteRules.h) raises an error and adds nothing.
     void newMenu(std::string name);
     // Appends an item to the edited menu and selects it; a caption stores its type word and
     // the name is stored without the blanks at its ends. Raises an error, changing
@@ -81,8 +100,9 @@ class MenuEditor {
 
     // The menu file as Save writes it; see MenuEditorSave.h.
     std::string fileText() const;
-    // Raises "Unable to write to .\Menu.ini"; the editor is unchanged either way.
-    void save(const std::filesystem::path& cabinetFolder) const;
+    // Raises "Unable to write to <path>: <reason>"; the editor is unchanged then. Once
+    // written, the editor holds no unsaved edits.
+    void save(const std::filesystem::path& cabinetFolder);
 
   private:
     void reloadItems();
@@ -96,6 +116,9 @@ class MenuEditor {
     std::vector<std::string> items_;
     std::optional<std::size_t> selectedItem_;
     std::string itemText_;
+    std::string loadProblem_;
+    std::optional<std::size_t> diskFingerprint_;
+    bool modified_ = false;
 };
 
 }  // namespace zum

@@ -1,5 +1,9 @@
 #include "MenuEditorPicture.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "AtomicFile.h"
 #include "BitmapHeader.h"
 #include "CaseInsensitive.h"
 #include "Error.h"
@@ -27,25 +31,35 @@ std::string previewPictureName(std::string_view theme, std::string_view icon) {
 std::string readPreviewPicture(const fs::path& cabinetFolder, std::string_view theme,
                                std::string_view icon) {
     const std::string name = previewPictureName(theme, icon);
+    const fs::path path = resolveFileName(name, cabinetFolder).lexically_normal();
     const std::string file = fileNamePart(name);
     const auto dot = file.rfind('.');
-    const std::string extension = dot == std::string::npos ? "" : file.substr(dot + 1);
     // The front end loads the theme's "*.bmp" files and nothing else.
+    if (dot == std::string::npos) {
+        throw Error(withReason(formatMessage("Unknown picture file extension: %s", path.string()),
+                               "the name has no extension"));
+    }
+    const std::string extension = file.substr(dot + 1);
     if (!equalsIgnoreCase(extension, "bmp")) {
         throw Error(formatMessage("Unknown picture file extension (.%s)", extension));
     }
 
-    const Error cannotOpen(formatMessage("Cannot open file %s", name));
     // Opened without waiting and only as a regular file: a FIFO or folder under the name
     // would never end the read.
-    const InputFile in(resolveFileName(name, cabinetFolder));
+    const InputFile in(path);
     std::string bytes;
-    if (!in.isOpen() || !in.read(bytes, kMaxPictureBytes)) throw cannotOpen;
+    if (!in.isOpen() || !in.read(bytes, kMaxPictureBytes)) {
+        std::string why = whyUnreadable(path);
+        if (why.empty())
+            why = in.failure() == InputFile::Failure::Missing ? std::strerror(ENOENT)
+                                                              : describe(in.failure());
+        throw Error(withReason(formatMessage("Cannot open file %s", path.string()), why));
+    }
     const std::uint64_t size = in.size();
 
     std::string reason;
     if (!checkBitmap(std::string_view(bytes).substr(0, kBitmapHeadBytes), size, reason)) {
-        throw Error("Cannot load the picture " + name + ": " + reason);
+        throw Error("Cannot load the picture " + path.string() + ": " + reason);
     }
     return bytes;
 }

@@ -11,9 +11,10 @@ namespace zum {
 std::string previewPictureName(std::string_view theme, std::string_view icon);
 
 // The bytes of the picture, read from below the cabinet folder. Raises the loader's message:
-// "Unknown picture file extension (.%s)" for a name that is not a bitmap's, "Cannot open
-// file %s" for a file that is missing or cannot be read, and "Cannot load the picture %s:"
-// with the reason for a damaged bitmap.
+// "Unknown picture file extension (.%s)" for a name that is not a bitmap's (and the path
+// with "the name has no extension" for one without), "Cannot open file %s" with the path
+// and the system's reason for a file that is missing or cannot be read, and "Cannot load
+// the picture %s:" with the reason for a damaged bitmap.
 std::string readPreviewPicture(const std::filesystem::path& cabinetFolder, std::string_view theme,
                                std::string_view icon);
 

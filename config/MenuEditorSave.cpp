@@ -12,15 +12,38 @@
 
 namespace zum {
 
+namespace {
+using NameSet = std::unordered_set<std::string_view, CaseInsensitiveHash, CaseInsensitiveEqual>;
+
+// The menus that the saved items link to: an empty one among them is still written, so
+// that the link does not point at nothing and the menu is listed at the next start.
+std::unordered_set<std::string, CaseInsensitiveHash, CaseInsensitiveEqual> linkedMenus(
+    const IniImage& workingCopy, const std::vector<std::string>& menus) {
+    std::unordered_set<std::string, CaseInsensitiveHash, CaseInsensitiveEqual> linked;
+    NameSet seen;
+    for (const std::string& menu : menus) {
+        if (!seen.insert(menu).second) continue;
+        const std::int32_t count = menuItemCount(workingCopy, menu);
+        for (std::int32_t n = 1; n <= count; ++n) {
+            if (const auto link = workingCopy.find(menu, itemKey(n, ItemField::Link));
+                link && !link->empty())
+                linked.emplace(*link);
+        }
+    }
+    return linked;
+}
+}  // namespace
+
 std::string menuFileText(const IniImage& workingCopy, const std::vector<std::string>& menus) {
     std::string out;
+    const auto linked = linkedMenus(workingCopy, menus);
     // Key-by-key writes put a name listed twice into the section its first write made.
-    std::unordered_set<std::string_view, CaseInsensitiveHash, CaseInsensitiveEqual> written;
+    NameSet written;
     std::string key;
     for (const std::string& menu : menus) {
         if (!written.insert(menu).second) continue;
         const std::int32_t count = menuItemCount(workingCopy, menu);
-        if (count <= 0) continue;
+        if (count <= 0 && !linked.contains(menu)) continue;
         out += '[';
         out += menu;
         out += "]\r\n";
@@ -48,16 +71,16 @@ std::string menuFileText(const IniImage& workingCopy, const std::vector<std::str
 
 void saveMenuFile(const std::filesystem::path& cabinetFolder, const IniImage& workingCopy,
                   const std::vector<std::string>& menus) {
-    const std::string shownName = ".\\" + std::string(kMenuFile);
+    const std::filesystem::path file = resolveFileName(kMenuFile, cabinetFolder);
+    const std::string message = formatMessage("Unable to write to %s", file.string());
     std::string text;
     try {
         text = menuFileText(workingCopy, menus);
     } catch (const std::bad_alloc&) {  // a damaged file with vast menus
-        throw Error(formatMessage("Unable to write to %s", shownName));
+        throw Error(withReason(message, "not enough memory"));
     }
-    if (!writeFileAtomically(resolveFileName(kMenuFile, cabinetFolder), text)) {
-        throw Error(formatMessage("Unable to write to %s", shownName));
-    }
+    const std::string why = replaceFileAtomically(file, text);
+    if (!why.empty()) throw Error(withReason(message, why));
 }
 
 }  // namespace zum

@@ -11,13 +11,13 @@
 
 namespace zum {
 
-// One section per listed menu with items, in list order and under the first spelling of
-// its name; the item count first, then the ten keys of each item; CRLF, a blank line after
-// each section.
+// One section per listed menu with items or that a saved item links to, in list order and
+// under the first spelling of its name; the item count first, then the ten keys of each
+// item; CRLF, a blank line after each section.
 std::string menuFileText(const IniImage& workingCopy, const std::vector<std::string>& menus);
 
-// Writes the cabinet folder's "Menu.ini". Raises "Unable to write to .\Menu.ini" when the
-// file cannot be written; the old file is then whole.
+// Writes the cabinet folder's "Menu.ini". Raises "Unable to write to <path>: <reason>" when
+// the file cannot be written; the old file is then whole.
 void saveMenuFile(const std::filesystem::path& cabinetFolder, const IniImage& workingCopy,
                   const std::vector<std::string>& menus);
 

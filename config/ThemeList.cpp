@@ -30,6 +30,13 @@ std::vector<std::string> listThemes(const fs::path& cabinetFolder) {
     return names;
 }
 
+std::optional<fs::path> missingThemeFolder(const fs::path& cabinetFolder, std::string_view name) {
+    const fs::path folder = resolveFileName("Themes\\" + std::string(name), cabinetFolder);
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return std::nullopt;
+    return folder;
+}
+
 std::string themeNameToStore(std::string_view shownText,
                              const std::vector<std::string>& knownNames) {
     for (const std::string& name : knownNames)

@@ -19,9 +19,10 @@ run=$root/run
 bash scripts/setup.sh
 
 cmake -S . -B "$build" -G Ninja >/dev/null
+# Everything `cmake --install` copies: the programs, the template and the desktop icons.
 targets=(ZumFE zum_cabinet)
 available=$(cmake --build "$build" --target help)
-for program in ZumJoy ZumConf; do
+for program in ZumJoy ZumConf zum_icons; do
   if grep -qE "^$program(:| )" <<<"$available"; then targets+=("$program"); fi
 done
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"

@@ -59,8 +59,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc != 2) fail(QStringLiteral("usage: menu_editor_e2e_edit <cabinet folder>"));
     zum::MenuEditorWindow w(argv[1]);
-    w.setPrompts(
-        {[](QWidget*) { return true; }, [](QWidget*, const QString& message) { fail(message); }});
+    w.setPrompts({[](QWidget*) { return true; },
+                  [](QWidget*, const QString& message) { fail(message); },
+                  {},
+                  {}});
     w.show();
     auto* items = find<QComboBox>(&w, "itemBox");
 

@@ -1,12 +1,12 @@
 // The atomic save on POSIX: an exclusive, locked temporary file beside the target, written,
-// flushed, renamed over it, and the folder flushed.
+// flushed, renamed over it, and the folder flushed; and why a file cannot be read.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -108,6 +108,18 @@ void flushFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
+
+std::string notRegularReason(mode_t mode) {
+    if (S_ISDIR(mode)) return systemReason(EISDIR);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a regular file";
+    if (S_ISFIFO(mode)) return "is a FIFO, not a regular file";
+    if (S_ISSOCK(mode)) return "is a socket, not a regular file";
+    return "is not a regular file";
+}
+
 }  // namespace
 
 fs::path temporaryFileFor(const fs::path& file) {
@@ -116,27 +128,33 @@ fs::path temporaryFileFor(const fs::path& file) {
 
 bool writeFileAtomically(const fs::path& target, std::string_view bytes,
                          const std::function<void()>& beforeRename) {
+    return replaceFileAtomically(target, bytes, beforeRename).empty();
+}
+
+std::string replaceFileAtomically(const fs::path& target, std::string_view bytes,
+                                  const std::function<void()>& beforeRename) {
     const std::optional<fs::path> file = endOfLinks(target);
-    if (!file) return false;
+    if (!file) return systemReason(ELOOP);
 
     std::optional<mode_t> keptMode;
     struct stat old;
     if (::stat(file->c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode)) return false;
+        if (!S_ISREG(old.st_mode)) return notRegularReason(old.st_mode);
         // A file made read-only is refused as it would be on Windows, even to root.
-        if ((old.st_mode & 0222) == 0) return false;
-        if (::faccessat(AT_FDCWD, file->c_str(), W_OK, AT_EACCESS) != 0) return false;
+        if ((old.st_mode & 0222) == 0) return systemReason(EACCES);
+        if (::faccessat(AT_FDCWD, file->c_str(), W_OK, AT_EACCESS) != 0) return systemReason(errno);
         keptMode = old.st_mode & 07777;
     } else if (errno != ENOENT) {
-        return false;
+        return systemReason(errno);
     }
 
     const fs::path tmp = temporaryFileFor(*file);
     const FileDescriptor out(createTemporary(tmp));
-    if (out.get() < 0) return false;
+    if (out.get() < 0) return systemReason(errno);
     const auto fail = [&] {
+        const int error = errno;
         ::unlink(tmp.c_str());
-        return false;
+        return systemReason(error);
     };
     if (keptMode && ::fchmod(out.get(), *keptMode) != 0) return fail();
     if (!writeAll(out.get(), bytes) || ::fsync(out.get()) != 0) return fail();
@@ -148,7 +166,15 @@ bool writeFileAtomically(const fs::path& target, std::string_view bytes,
     }
     if (::rename(tmp.c_str(), file->c_str()) != 0) return fail();
     flushFolder(file->parent_path());
-    return true;
+    return {};
+}
+
+std::string whyUnreadable(const fs::path& file) {
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0) return errno == ENOENT ? "" : systemReason(errno);
+    if (!S_ISREG(st.st_mode)) return notRegularReason(st.st_mode);
+    if (::faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) != 0) return systemReason(errno);
+    return {};
 }
 
 }  // namespace zum

@@ -50,7 +50,7 @@ inline void expectApplyRefused(QWidget& window, const char* button,
                                const std::filesystem::path& file) {
     const QString message = messageBoxOf(
         [&] { QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton); });
-    EXPECT_EQ(message.toStdString(), "Cannot create file " + file.string());
+    EXPECT_EQ(message.toStdString(), "Cannot create file " + file.string() + ": Is a directory");
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }

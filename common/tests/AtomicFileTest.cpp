@@ -151,14 +151,16 @@ TEST(AtomicFileTest, AFileOrFolderMadeReadOnlyIsRefused) {
             image.save(settings);
             ADD_FAILURE() << "IniImage replaced it";
         } catch (const zum::Error& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot create file " + settings.string());
+            EXPECT_EQ(std::string(e.what()),
+                      "Cannot create file " + settings.string() + ": Permission denied");
         }
         zum::ProfileFile file(menu.string());
         try {
             file.writeInteger("Main", "NumItems", 2);
             ADD_FAILURE() << "ProfileFile replaced it";
         } catch (const zum::Error& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to write to " + menu.string());
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to write to " + menu.string() + ": Permission denied");
         }
         fs::permissions(folder, fs::perms(0755));
         EXPECT_EQ(dir.read("cabinet/ZumTV.ini"), before);

@@ -165,12 +165,16 @@ TEST(IniImageTest, SaveThatCannotCreateTheFileRaisesItsMessage) {
     TempFolder dir;
     std::filesystem::create_directory(dir.path / "folder.ini");
     const IniImage image = IniImage::parse("[S]\nk=v\n");
-    for (const auto& target : {dir.path / "missing" / "x.ini", dir.path / "folder.ini"}) {
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir.path / "missing" / "x.ini", "No such file or directory"},
+        {dir.path / "folder.ini", "Is a directory"}};
+    for (const auto& [target, reason] : cases) {
         try {
             image.save(target);
             ADD_FAILURE() << "saved to " << target;
         } catch (const zum::Error& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot create file " + target.string());
+            EXPECT_EQ(std::string(e.what()),
+                      "Cannot create file " + target.string() + ": " + reason);
         }
     }
 }

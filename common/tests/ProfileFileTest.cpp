@@ -47,7 +47,8 @@ TEST(ProfileFileTest, AFileThatCannotBeWrittenRaisesItsMessage) {
         file.writeString("Main", "NumItems", "1");
         ADD_FAILURE() << "wrote into a missing folder";
     } catch (const zum::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + name);
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to write to " + name + ": No such file or directory");
     }
 }
 
@@ -60,22 +61,23 @@ TEST(ProfileFileTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
     const fs::path secret = dir.write("secret.ini", "[Main]\r\nNumItems=3\r\n");
     fs::permissions(secret, fs::perms::owner_write);
-    std::vector<fs::path> files = {fifo};
-    if (::geteuid() != 0) files.push_back(secret);  // root reads through permissions
+    std::vector<std::pair<fs::path, std::string>> files = {{fifo, "is a FIFO, not a regular file"}};
+    // Root reads through permissions.
+    if (::geteuid() != 0) files.emplace_back(secret, "Permission denied");
 
-    for (const fs::path& file : files) {
+    for (const auto& [file, reason] : files) {
         SCOPED_TRACE(file.string());
         try {
             zum::ProfileFile(file.string()).writeString("Main", "NumItems", "1");
             ADD_FAILURE() << "the profile writer wrote over it";
         } catch (const zum::Error& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to write to " + file.string());
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + file.string() + ": " + reason);
         }
         try {
             (void)zum::IniImage::loadToReplace(file);
             ADD_FAILURE() << "loaded for a save that would replace it";
         } catch (const zum::Error& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot create file " + file.string());
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + file.string() + ": " + reason);
         }
     }
     EXPECT_TRUE(fs::is_fifo(fifo));

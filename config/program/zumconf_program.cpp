@@ -75,6 +75,15 @@ ZumConfWindows::ZumConfWindows(const std::filesystem::path& cabinetFolder,
     mainWindow.setKeyAssignmentDialog(&keyAssignmentDialog);
     mainWindow.setMenuEditor(&menuEditor);
     mainWindow.setJoystickAssignmentDialog(&joystickAssignmentDialog);
+    mainWindow.addPendingWork({QStringLiteral("Front-end key assignments (not applied)"),
+                               [this] { return keyAssignmentDialog.hasPendingEdits(); },
+                               [this] { return keyAssignmentDialog.applyEdits(); }});
+    mainWindow.addPendingWork({QStringLiteral("Joystick assignments (not applied)"),
+                               [this] { return joystickAssignmentDialog.hasPendingEdits(); },
+                               [this] { return joystickAssignmentDialog.applyEdits(); }});
+    mainWindow.addPendingWork({QStringLiteral("Menu layout (not saved)"),
+                               [this] { return menuEditor.editor().modified(); },
+                               [this] { return menuEditor.saveMenus(); }});
 }
 
 int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystickStart) {

@@ -22,6 +22,16 @@ QComboBox* editableBox(const char* objectName, QWidget* parent) {
     return box;
 }
 
+QComboBox* pickList(const char* objectName, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    box->setEditable(false);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
+    if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
+    return box;
+}
+
 QComboBox* typeBox(const char* objectName, QWidget* parent) {
     QComboBox* box = editableBox(objectName, parent);
     for (const ItemTypeCaption& type : kItemTypes) box->addItem(shownText(type.caption));

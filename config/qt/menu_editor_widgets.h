@@ -18,6 +18,8 @@ namespace zum {
 QComboBox* editableBox(const char* objectName, QWidget* parent);
 // The same with the six type captions.
 QComboBox* typeBox(const char* objectName, QWidget* parent);
+// A drop-down list that takes no typed text: only its entries can be chosen.
+QComboBox* pickList(const char* objectName, QWidget* parent);
 
 QLabel* fieldLabel(const char* objectName, const char* caption, QWidget* buddy, QWidget* parent);
 

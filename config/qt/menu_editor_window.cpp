@@ -10,8 +10,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "Error.h"
+#include "FileNames.h"
 #include "MenuEditorPicture.h"
+#include "SuiteFiles.h"
 #include "menu_editor_preview.h"
 #include "menu_editor_widgets.h"
 #include "qt_window_frame.h"
@@ -39,7 +43,41 @@ MenuEditorWindow::Prompts MenuEditorWindow::messageBoxPrompts() {
         return typeChangeQuestion(parent)->exec() == QMessageBox::Yes;
     };
     p.showError = showErrorBox;
+    p.saveConflict = [](QWidget* parent, const QString& file) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("ZumConf"),
+                        QStringLiteral("%1 was changed by another program since the editor read "
+                                       "it. Replace it with the menus shown here, or reload it "
+                                       "and drop the edits not saved?")
+                            .arg(file),
+                        QMessageBox::NoButton, parent);
+        QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::AcceptRole);
+        QPushButton* reload = box.addButton(QStringLiteral("Reload"), QMessageBox::DestructiveRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() == replace) return SaveConflict::Replace;
+        if (box.clickedButton() == reload) return SaveConflict::Reload;
+        return SaveConflict::Cancel;
+    };
+    p.trimOverstated = [](QWidget* parent, const QString& text) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("ZumConf"), text,
+                        QMessageBox::NoButton, parent);
+        QPushButton* trim = box.addButton(QStringLiteral("Trim"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Keep"), QMessageBox::RejectRole);
+        box.setDefaultButton(trim);
+        box.exec();
+        return box.clickedButton() == trim;
+    };
     return p;
+}
+
+void MenuEditorWindow::setPrompts(Prompts prompts) {
+    Prompts boxes = messageBoxPrompts();
+    if (!prompts.confirmTypeChange) prompts.confirmTypeChange = boxes.confirmTypeChange;
+    if (!prompts.showError) prompts.showError = boxes.showError;
+    if (!prompts.saveConflict) prompts.saveConflict = boxes.saveConflict;
+    if (!prompts.trimOverstated) prompts.trimOverstated = boxes.trimOverstated;
+    prompts_ = std::move(prompts);
 }
 
 std::unique_ptr<QMessageBox> MenuEditorWindow::typeChangeQuestion(QWidget* parent) {
@@ -62,10 +100,11 @@ MenuEditorWindow::MenuEditorWindow(std::filesystem::path cabinetFolder, QWidget*
     setWindowTitle(QStringLiteral("Edit Menu Layout"));
 
     auto* central = new QWidget(this);
-    menuBox_ = editableBox("menuBox", central);
+    // Pick lists: a typed name would stand as a menu that no list holds and Save never writes.
+    menuBox_ = pickList("menuBox", central);
     menuBox_->setModel(menuModel_);
     menuBox_->setMinimumWidth(145);
-    itemBox_ = editableBox("itemBox", central);
+    itemBox_ = pickList("itemBox", central);
     itemBox_->setModel(itemModel_);
     itemBox_->setMinimumWidth(145);
     auto* choice = new QGridLayout;
@@ -112,7 +151,7 @@ QWidget* MenuEditorWindow::buildItemFrame() {
     auto* fields = new QGroupBox(frame);
     fields->setObjectName(QStringLiteral("fieldsFrame"));
     nameEdit_ = lineEdit("nameEdit", 184, fields);
-    linkBox_ = editableBox("linkBox", fields);
+    linkBox_ = pickList("linkBox", fields);
     linkBox_->setModel(menuModel_);
     linkBox_->setMinimumWidth(183);
     folderEdit_ = lineEdit("folderEdit", 183, fields);
@@ -203,16 +242,8 @@ void MenuEditorWindow::connectControls() {
         run([&] { editor_.pickMenu(static_cast<std::size_t>(index)); });
         showMenuItems();
     });
-    connect(menuBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        run([&] { editor_.typeMenu(storedText(text)); });
-        showMenuItems();
-    });
     connect(itemBox_, &QComboBox::activated, this, [this](int index) {
         run([&] { editor_.pickItem(static_cast<std::size_t>(index)); });
-        showItem();
-    });
-    connect(itemBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        run([&] { editor_.typeItem(storedText(text)); });
         showItem();
     });
     connect(typeBox_, &QComboBox::activated, this, [this](int index) {
@@ -224,9 +255,6 @@ void MenuEditorWindow::connectControls() {
         run([&] {
             editor_.setText(ItemField::Link, editor_.menus().at(static_cast<std::size_t>(index)));
         });
-    });
-    connect(linkBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        run([&] { editor_.setText(ItemField::Link, storedText(text)); });
     });
     connect(nameEdit_, &QLineEdit::textEdited, this, &MenuEditorWindow::renameItem);
     const std::pair<QLineEdit*, ItemField> texts[] = {{folderEdit_, ItemField::Path},
@@ -259,10 +287,37 @@ void MenuEditorWindow::fillMenuBoxes() {
     menuModel_->setStringList(names);
     const auto selected = editor_.selectedMenu();
     menuBox_->setCurrentIndex(selected ? static_cast<int>(*selected) : -1);
-    menuBox_->setEditText(shownText(editor_.editedMenu()));
+}
+
+void MenuEditorWindow::reloadFromDisk() {
+    const std::string edited = editor_.editedMenu();
+    editor_ = MenuEditor::load(cabinetFolder_);
+    const auto& menus = editor_.menus();
+    if (const auto at = std::find(menus.begin(), menus.end(), edited); at != menus.end())
+        editor_.pickMenu(static_cast<std::size_t>(at - menus.begin()));
+    fillMenuBoxes();
+    showMenuItems();
+    if (!editor_.loadProblem().empty()) showError(editor_.loadProblem());
+    const std::vector<OverstatedMenu> overstated = editor_.overstatedMenus();
+    if (!overstated.empty() &&
+        prompts_.trimOverstated(this, shownText(overstatedMenusText(overstated)))) {
+        editor_.trimOverstatedMenus();
+        showMenuItems();
+    }
+}
+
+// A pick list shows only its entries; a link to a menu that is not listed is shown as the
+// box's placeholder, so that it is seen all the same.
+void MenuEditorWindow::showLink(const std::string& link) {
+    const auto& menus = editor_.menus();
+    const auto at = std::find(menus.begin(), menus.end(), link);
+    // The placeholder first: an empty one would select the first entry.
+    linkBox_->setPlaceholderText(shownText(link));
+    linkBox_->setCurrentIndex(at == menus.end() ? -1 : static_cast<int>(at - menus.begin()));
 }
 
 void MenuEditorWindow::showFirstItem() {
+    if (!editor_.modified()) reloadFromDisk();
     editor_.selectFirstItem();
     itemBox_->setCurrentIndex(editor_.items().empty() ? -1 : 0);
     showItem();
@@ -284,7 +339,7 @@ void MenuEditorWindow::showItem() {
     showType(v);
 
     linkBox_->setEnabled(v.linkOn);
-    linkBox_->setEditText(shownText(v.link));
+    showLink(v.link);
     const auto showText = [](QLineEdit* edit, bool on, const std::string& text) {
         edit->setEnabled(on);
         edit->setText(shownText(text));
@@ -370,7 +425,23 @@ void MenuEditorWindow::removeItem() {
 }
 
 void MenuEditorWindow::save() {
-    run([&] { editor_.save(cabinetFolder_); });
+    saveMenus();
+}
+
+bool MenuEditorWindow::saveMenus() {
+    if (editor_.changedOnDisk(cabinetFolder_)) {
+        const QString file = shownText(resolveFileName(kMenuFile, cabinetFolder_).string());
+        switch (prompts_.saveConflict(this, file)) {
+            case SaveConflict::Replace:
+                break;
+            case SaveConflict::Reload:
+                reloadFromDisk();
+                return false;
+            case SaveConflict::Cancel:
+                return false;
+        }
+    }
+    return run([&] { editor_.save(cabinetFolder_); });
 }
 
 void MenuEditorWindow::showPreview(const std::string& icon) {
@@ -378,6 +449,8 @@ void MenuEditorWindow::showPreview(const std::string& icon) {
     preview_->setVisible(!icon.empty());
     if (icon.empty()) return;
     run([&] {
+        // The theme chosen now: the main window may have applied another since the start.
+        editor_.readTheme(cabinetFolder_);
         const std::string bytes = readPreviewPicture(cabinetFolder_, editor_.theme(), icon);
         const QImage image = previewImage(bytes, previewPictureName(editor_.theme(), icon));
         preview_->setPixmap(QPixmap::fromImage(image));

@@ -24,9 +24,14 @@ class MenuEditorWindow : public QMainWindow {
     Q_OBJECT
   public:
     // What the window asks and tells in message boxes; tests answer them.
+    enum class SaveConflict { Replace, Reload, Cancel };
     struct Prompts {
         std::function<bool(QWidget* parent)> confirmTypeChange;  // true: Yes
         std::function<void(QWidget* parent, const QString& message)> showError;
+        // Save found the menu file changed on disk since it was read; `file` is its path.
+        std::function<SaveConflict(QWidget* parent, const QString& file)> saveConflict;
+        // Menus declare more items than the file holds (the text names them); true: trim.
+        std::function<bool(QWidget* parent, const QString& text)> trimOverstated;
     };
     static Prompts messageBoxPrompts();
     // The type-change question: "Info", Yes and No with Yes the default, no icon.
@@ -37,7 +42,8 @@ class MenuEditorWindow : public QMainWindow {
     // closing only hides it, and the unsaved working copy stays.
     explicit MenuEditorWindow(std::filesystem::path cabinetFolder, QWidget* parent = nullptr);
 
-    void setPrompts(Prompts prompts) { prompts_ = std::move(prompts); }
+    // A question left empty is asked in a message box.
+    void setPrompts(Prompts prompts);
     const MenuEditor& editor() const { return editor_; }
     NewMenuDialog& newMenuDialog() { return *newMenuDialog_; }
     NewItemDialog& newItemDialog() { return *newItemDialog_; }
@@ -54,6 +60,12 @@ class MenuEditorWindow : public QMainWindow {
     void removeMenu();
     void removeItem();
     void save();
+    // Save for the quit question: false when it did not write (refused, or cancelled).
+    bool saveMenus();
+    // The working copy from the menu file as it is now, keeping the edited menu; tells why
+    // the file could not be read, and offers to trim menus that declare more items than it
+    // holds. Each showing runs it while no edit waits for Save.
+    void reloadFromDisk();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -63,6 +75,7 @@ class MenuEditorWindow : public QMainWindow {
     QWidget* buildItemFrame();
     void connectControls();
     void fillMenuBoxes();
+    void showLink(const std::string& link);
     void showType(const ItemView& item);
     void showPreview(const std::string& icon);
     void setLabelActive(QLabel* label, bool active);

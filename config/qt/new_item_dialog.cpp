@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "MenuEditorItem.h"
 #include "qt_window_frame.h"
 
 namespace zum {
@@ -11,7 +12,9 @@ namespace zum {
 NewItemDialog::NewItemDialog(QWidget* parent) : AnswerDialog(parent, "newItemDialog", "New Item") {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("newItemFrame"));
-    typeBox_ = typeBox("typeBox", frame);
+    // A pick list: a typed word that is no type would give an item without one.
+    typeBox_ = pickList("typeBox", frame);
+    for (const ItemTypeCaption& type : kItemTypes) typeBox_->addItem(shownText(type.caption));
     typeBox_->setMinimumWidth(176);
     nameEdit_ = new QLineEdit(frame);
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));

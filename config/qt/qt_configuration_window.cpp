@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPoint>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -26,6 +27,21 @@ QPushButton* namedButton(const char* name, const char* caption, QWidget* parent)
     return button;
 }
 
+// The theme list reads the folders again each time it drops down: a theme added while
+// ZumConf runs is offered at once.
+class ThemeBox : public QComboBox {
+  public:
+    ThemeBox(QWidget* parent, std::function<void()> beforePopup)
+        : QComboBox(parent), beforePopup_(std::move(beforePopup)) {}
+    void showPopup() override {
+        beforePopup_();
+        QComboBox::showPopup();
+    }
+
+  private:
+    std::function<void()> beforePopup_;
+};
+
 // The "Apply" button of a tab, at its bottom right.
 QHBoxLayout* bottomRight(QPushButton* button) {
     auto* row = new QHBoxLayout;
@@ -41,7 +57,8 @@ ConfigurationWindow::ConfigurationWindow(const std::filesystem::path& cabinetFol
     : QWidget(parent),
       settings_(cabinetFolder, kMainWindowSettingsName),
       cabinetFolder_(cabinetFolder),
-      joysticksPresent_(std::move(joysticksPresent)) {
+      joysticksPresent_(std::move(joysticksPresent)),
+      questions_(messageBoxQuestions()) {
     setObjectName(QStringLiteral("configurationWindow"));
     setWindowTitle(QStringLiteral("ZumConf"));
 
@@ -63,7 +80,7 @@ QWidget* ConfigurationWindow::frontendPage() {
     auto* group = new QGroupBox(page);
 
     auto* themeLabel = new QLabel(QStringLiteral("Theme:"), group);
-    themeList_ = new QComboBox(group);
+    themeList_ = new ThemeBox(group, [this] { refreshThemes(); });
     themeList_->setObjectName(QStringLiteral("themeList"));
     themeList_->setEditable(true);
     themeList_->setInsertPolicy(QComboBox::NoInsert);
@@ -192,10 +209,7 @@ void ConfigurationWindow::fillTabs() {
     disableScreensaverBox_->setChecked(stored.disableScreensaver);
 
     knownThemeNames_ = {stored.theme};
-    for (const std::string& name : listThemes(cabinetFolder_)) {
-        themeList_->addItem(shownText(name));
-        knownThemeNames_.push_back(name);
-    }
+    refreshThemes();
     // The stored name, even where no such folder exists; no entry selected.
     themeList_->setCurrentIndex(-1);
     themeList_->setEditText(shownText(stored.theme));
@@ -213,20 +227,100 @@ void ConfigurationWindow::fillTabs() {
     joystickList_->lineEdit()->setCursorPosition(0);
 }
 
+void ConfigurationWindow::refreshThemes() {
+    const QString text = themeList_->currentText();
+    knownThemeNames_.resize(1);  // the stored name stays first
+    themeList_->clear();
+    for (const std::string& name : listThemes(cabinetFolder_)) {
+        themeList_->addItem(shownText(name));
+        knownThemeNames_.push_back(name);
+    }
+    themeList_->setCurrentIndex(themeList_->findText(text, Qt::MatchExactly));
+    themeList_->setEditText(text);
+}
+
+ConfigurationWindow::Questions ConfigurationWindow::messageBoxQuestions() {
+    Questions q;
+    q.useMissingTheme = [](QWidget* parent, const QString& folder) {
+        return QMessageBox::question(
+                   parent, QStringLiteral("ZumConf"),
+                   QStringLiteral("There is no theme folder %1. ZumFE cannot show its menus "
+                                  "without it. Apply this theme all the same?")
+                       .arg(folder),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    };
+    q.quit = [](QWidget* parent, const QStringList& pending) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("ZumConf"),
+                        QStringLiteral("Not applied or saved yet:\n\n%1\n\nApply and save "
+                                       "them before ZumConf ends?")
+                            .arg(pending.join(QLatin1Char('\n'))),
+                        QMessageBox::NoButton, parent);
+        QPushButton* finish =
+            box.addButton(QStringLiteral("Apply and Save"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QMessageBox::Discard);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(finish);
+        box.exec();
+        if (box.clickedButton() == finish) return QuitAnswer::Finish;
+        if (box.clickedButton() == discard) return QuitAnswer::Discard;
+        return QuitAnswer::Cancel;
+    };
+    return q;
+}
+
+void ConfigurationWindow::setQuestions(Questions questions) {
+    const Questions boxes = messageBoxQuestions();
+    if (!questions.useMissingTheme) questions.useMissingTheme = boxes.useMissingTheme;
+    if (!questions.quit) questions.quit = boxes.quit;
+    questions_ = std::move(questions);
+}
+
+void ConfigurationWindow::addPendingWork(PendingWork work) {
+    pendingWork_.push_back(std::move(work));
+}
+
 void ConfigurationWindow::applyFrontendSettings() {
     const MainWindowSettings edited{
         themeNameToStore(themeList_->currentText().toStdString(), knownThemeNames_),
         disableScreensaverBox_->isChecked()};
+    // A name typed that names no folder is asked about; the stored name goes back unasked.
+    if (edited.theme != knownThemeNames_.front()) {
+        if (const auto folder = missingThemeFolder(cabinetFolder_, edited.theme);
+            folder && !questions_.useMissingTheme(this, shownText(folder->string())))
+            return;
+    }
     try {
         applyMainWindowSettings(settings_, edited);
     } catch (const std::exception& failure) {
         showErrorBox(this, shownText(failure.what()));
+        return;
     }
+    knownThemeNames_.front() = edited.theme;
 }
 
 void ConfigurationWindow::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program at once, whatever tool windows are open;
-    // nothing is saved and nothing is asked.
+    // Closing the main window ends the program; work that a tool window holds is asked
+    // about first, and only then.
+    QStringList pending;
+    for (const PendingWork& work : pendingWork_)
+        if (work.pending()) pending.push_back(work.what);
+    if (!pending.isEmpty()) {
+        switch (questions_.quit(this, pending)) {
+            case QuitAnswer::Finish:
+                for (const PendingWork& work : pendingWork_) {
+                    if (work.pending() && !work.finish()) {
+                        event->ignore();
+                        return;
+                    }
+                }
+                break;
+            case QuitAnswer::Discard:
+                break;
+            case QuitAnswer::Cancel:
+                event->ignore();
+                return;
+        }
+    }
     event->accept();
     QCoreApplication::quit();
 }

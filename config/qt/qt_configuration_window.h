@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,26 @@ class ConfigurationWindow : public QWidget {
     void setKeyAssignmentDialog(QWidget* dialog);
     void setJoystickAssignmentDialog(QWidget* dialog);
 
+    // Work a tool window holds that would be lost when ZumConf ends: `what` names it in the
+    // quit question, `finish` applies or saves it (false when it did not).
+    struct PendingWork {
+        QString what;
+        std::function<bool()> pending;
+        std::function<bool()> finish;
+    };
+    void addPendingWork(PendingWork work);
+
+    enum class QuitAnswer { Finish, Discard, Cancel };
+    // What the window asks; tests answer. Each left empty is asked in a message box.
+    struct Questions {
+        // Apply of a typed theme that has no folder; `folder` is where it would be. True: write.
+        std::function<bool(QWidget* parent, const QString& folder)> useMissingTheme;
+        // Closing while work is pending; `pending` names each piece.
+        std::function<QuitAnswer(QWidget* parent, const QStringList& pending)> quit;
+    };
+    static Questions messageBoxQuestions();
+    void setQuestions(Questions questions);
+
   public slots:
     void
     applyFrontendSettings();  // "Apply" on the "ZumFE" tab: the theme and the screen-saver switch
@@ -39,6 +60,8 @@ class ConfigurationWindow : public QWidget {
   private:
     void fillTabs();  // fills the "ZumFE" and "ZumJoy" tabs, once
     void showToolWindow(QWidget* window);
+    // The theme folders as they are now; the text in the box stays.
+    void refreshThemes();
     QWidget* frontendPage();
     QWidget* playerPage();
     QWidget* joystickPage();
@@ -60,6 +83,8 @@ class ConfigurationWindow : public QWidget {
     QPointer<QWidget> menuEditor_;
     QPointer<QWidget> keyAssignmentDialog_;
     QPointer<QWidget> joystickAssignmentDialog_;
+    std::vector<PendingWork> pendingWork_;
+    Questions questions_;
 };
 
 }  // namespace zum

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <bit>
 
@@ -33,7 +34,9 @@ std::size_t rowOfButton(int button) {
 JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& cabinetFolder,
                                                    const JoystickOpener& openJoystick,
                                                    QWidget* parent)
-    : QWidget(parent), settings_(cabinetFolder, kJoystickDialogSettingsName) {
+    : QWidget(parent),
+      settings_(cabinetFolder, kJoystickDialogSettingsName),
+      openJoystick_(openJoystick) {
     setObjectName(QStringLiteral("joystickAssignmentDialog"));
     setWindowTitle(QStringLiteral("Edit Assignments"));
     const std::size_t rows = joystickAssignmentRows().size();
@@ -64,8 +67,12 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     apply->setObjectName(QStringLiteral("applyJoystickButton"));
     apply->setAutoDefault(false);
     connect(apply, &QPushButton::clicked, this, &JoystickAssignmentDialog::applyAssignments);
+    notAppliedLine_ = notAppliedLine(this);
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(notConnectedLine_);
+    lines->addWidget(notAppliedLine_);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(notConnectedLine_, 1);
+    bottom->addLayout(lines, 1);
     bottom->addWidget(apply);
 
     auto* layout = new QVBoxLayout(this);
@@ -135,6 +142,7 @@ QWidget* JoystickAssignmentDialog::quitSequenceGroup() {
         grid->addWidget(box, (button - 1) % kButtonsPerColumn, (button - 1) / kButtonsPerColumn);
         connect(box, &QCheckBox::toggled, this, [this, button](bool checked) {
             mapping_.quitButtons[static_cast<std::size_t>(button - 1)] = checked;
+            if (!filling_) setPending(true);
         });
         quitCheckBoxes_[row] = box;
     }
@@ -170,6 +178,7 @@ QWidget* JoystickAssignmentDialog::buttonsGroup() {
 }
 
 void JoystickAssignmentDialog::loadAssignments() {
+    filling_ = true;
     mapping_ = readJoystickAssignments(settings_);
     const auto rows = joystickAssignmentRows();
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -181,15 +190,35 @@ void JoystickAssignmentDialog::loadAssignments() {
         quitCheckBoxes_[rowOfButton(button)]->setChecked(
             stored.quitButtons[static_cast<std::size_t>(button - 1)]);
     switchQuitSequence();
+    filling_ = false;
+}
+
+void JoystickAssignmentDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous() || pending_) return;
+    const std::int32_t watched = mapping_.joystickId;
+    loadAssignments();
+    if (mapping_.joystickId != watched) {
+        readJoystick_ = openJoystick_(mapping_.joystickId);
+        notConnectedLine_->setText(
+            QStringLiteral("Joystick %1 is not connected.").arg(mapping_.joystickId));
+    }
+}
+
+void JoystickAssignmentDialog::setPending(bool pending) {
+    pending_ = pending;
+    notAppliedLine_->setVisible(pending);
 }
 
 void JoystickAssignmentDialog::setKey(std::size_t row, KeyCode code) {
     assignedKey(mapping_, joystickAssignmentRows()[row]) = code;
     fields_[row]->setText(QString::fromStdString(KeyName(code)));
+    setPending(true);
 }
 
 void JoystickAssignmentDialog::switchQuitSequence() {
     const bool enabled = quitSequenceEnabledBox_->isChecked();
+    if (!filling_ && mapping_.quitSequenceEnabled != enabled) setPending(true);
     mapping_.quitSequenceEnabled = enabled;
     for (QCheckBox* box : quitCheckBoxes_)
         if (box) box->setEnabled(enabled);
@@ -197,11 +226,18 @@ void JoystickAssignmentDialog::switchQuitSequence() {
 }
 
 void JoystickAssignmentDialog::applyAssignments() {
+    applyEdits();
+}
+
+bool JoystickAssignmentDialog::applyEdits() {
     try {
         applyJoystickAssignments(settings_, mapping_);
     } catch (const std::exception& failure) {
         showErrorBox(this, shownText(failure.what()));
+        return false;
     }
+    setPending(false);
+    return true;
 }
 
 void JoystickAssignmentDialog::tick() {

@@ -28,14 +28,23 @@ class JoystickAssignmentDialog : public QWidget {
                              const JoystickOpener& openJoystick, QWidget* parent = nullptr);
 
     const JoystickMapping& mapping() const { return mapping_; }
+    // Keys or quit buttons changed that Apply has not written.
+    bool hasPendingEdits() const { return pending_; }
+    // Apply; false when the file could not be written (the message was shown).
+    bool applyEdits();
 
   public slots:
     void applyAssignments();    // "Apply": writes the whole joystick section
     void switchQuitSequence();  // "Enable": the quit-sequence controls follow it
     void tick();                // the monitor
 
+  protected:
+    // Each opening shows the file as it is now, unless edits wait for Apply.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void loadAssignments();
+    void setPending(bool pending);
     void setKey(std::size_t row, KeyCode code);
     QWidget* axisGroup();
     QWidget* quitSequenceGroup();
@@ -55,6 +64,10 @@ class JoystickAssignmentDialog : public QWidget {
     std::vector<QCheckBox*> quitCheckBoxes_;
     QCheckBox* quitSequenceEnabledBox_ = nullptr;
     QLabel* notConnectedLine_ = nullptr;
+    QLabel* notAppliedLine_ = nullptr;
+    JoystickOpener openJoystick_;
+    bool pending_ = false;
+    bool filling_ = false;  // the controls are being set from the file: no edit
     QPalette pushedPalette_;
 };
 

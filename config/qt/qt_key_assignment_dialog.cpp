@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -65,7 +66,9 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     auto* top = new QHBoxLayout;
     top->addLayout(fieldsColumn, 3);
     top->addWidget(hint, 2);
+    notAppliedLine_ = notAppliedLine(page);
     auto* applyRow = new QHBoxLayout;
+    applyRow->addWidget(notAppliedLine_);
     applyRow->addStretch();
     applyRow->addWidget(apply);
     auto* pageLayout = new QVBoxLayout(page);
@@ -91,14 +94,32 @@ void KeyAssignmentDialog::loadKeys() {
 void KeyAssignmentDialog::capture(std::size_t row, KeyCode code) {
     keys_.*keyAssignmentRows()[row].key = code;
     fields_[row]->setText(QString::fromStdString(KeyName(code)));
+    setPending(true);
+}
+
+void KeyAssignmentDialog::setPending(bool pending) {
+    pending_ = pending;
+    notAppliedLine_->setVisible(pending);
+}
+
+void KeyAssignmentDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && !pending_) loadKeys();
 }
 
 void KeyAssignmentDialog::applyKeys() {
+    applyEdits();
+}
+
+bool KeyAssignmentDialog::applyEdits() {
     try {
         applyKeyAssignments(settings_, keys_);
     } catch (const std::exception& failure) {
         showErrorBox(this, shownText(failure.what()));
+        return false;
     }
+    setPending(false);
+    return true;
 }
 
 }  // namespace zum

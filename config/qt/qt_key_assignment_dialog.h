@@ -1,6 +1,7 @@
 #pragma once
 // ZumConf's key assignment dialog: the six keys that drive ZumFE, each captured by
 // pressing it in its field.
+#include <QLabel>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -20,17 +21,28 @@ class KeyAssignmentDialog : public QWidget {
                                  QWidget* parent = nullptr);
 
     const FrontendKeys& keys() const { return keys_; }
+    // Keys captured that Apply has not written.
+    bool hasPendingEdits() const { return pending_; }
+    // Apply; false when the file could not be written (the message was shown).
+    bool applyEdits();
 
   public slots:
     void applyKeys();  // "Apply": writes the six keys
 
+  protected:
+    // Each opening shows the file as it is now, unless edits wait for Apply.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void loadKeys();
     void capture(std::size_t row, KeyCode code);
+    void setPending(bool pending);
 
     SettingsFile settings_;
     FrontendKeys keys_;
     std::array<KeyCaptureEdit*, 6> fields_{};  // in the order of keyAssignmentRows()
+    QLabel* notAppliedLine_ = nullptr;
+    bool pending_ = false;
 };
 
 }  // namespace zum

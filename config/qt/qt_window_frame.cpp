@@ -30,4 +30,14 @@ void showErrorBox(QWidget* window, const QString& message) {
     QMessageBox::critical(window, QStringLiteral("ZumConf"), message);
 }
 
+QLabel* notAppliedLine(QWidget* parent) {
+    auto* line = new QLabel(QStringLiteral("Not applied yet"), parent);
+    line->setObjectName(QStringLiteral("notAppliedLine"));
+    QSizePolicy keepRoom = line->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    line->setSizePolicy(keepRoom);
+    line->hide();
+    return line;
+}
+
 }  // namespace zum

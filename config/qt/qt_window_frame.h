@@ -1,6 +1,7 @@
 #pragma once
 // What ZumConf's windows have in common: their frame, how a "show" button brings one up,
-// and the error box.
+// the error box and the line of a dialog whose edits wait for Apply.
+#include <QLabel>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -29,5 +30,9 @@ void bringToFront(QWidget& window);
 // ZumConf's error message box over `window`: "ZumConf", the critical icon, `message` (a
 // failure's "Cannot create file ...") and "OK".
 void showErrorBox(QWidget* window, const QString& message);
+
+// The line a dialog shows while it holds edits that Apply has not written; hidden at first,
+// its room kept.
+QLabel* notAppliedLine(QWidget* parent);
 
 }  // namespace zum

@@ -120,6 +120,13 @@ TEST(ConfigurationWindow, FilledFromTheCabinetAndWrittenBack) {
     fs::create_symlink(t.path / "nowhere", t.path / "Themes" / "Broken");
 
     ConfigurationWindow w(t.path, [] { return 3; });
+    std::vector<QString> asked;  // the folders Apply asked about
+    bool useIt = false;
+    w.setQuestions({[&](QWidget*, const QString& folder) {
+                        asked.push_back(folder);
+                        return useIt;
+                    },
+                    {}});
     w.show();
     w.show();  // shown again: the lists are filled once
     auto* themes = control<QComboBox>(w, "themeList");
@@ -144,16 +151,34 @@ TEST(ConfigurationWindow, FilledFromTheCabinetAndWrittenBack) {
     EXPECT_EQ(t.read("zumtv.INI"),
               "[zumfe]\r\nTheme=arcade\r\nDisableScreensaver=1\r\nUpKey=38\r\n\r\n");
 
-    // Whatever is typed is written.
-    themes->setEditText(QStringLiteral("Typed"));
+    EXPECT_TRUE(asked.empty()) << "the stored name and a listed folder go back unasked";
+
+    // A typed name that has no folder is asked about first, naming the folder.
+    for (const bool answer : {false, true}) {
+        useIt = answer;
+        themes->setEditText(QStringLiteral("Typed"));
+        QTest::mouseClick(control<QPushButton>(w, "applyFrontendButton"), Qt::LeftButton);
+        ASSERT_EQ(asked.size(), answer ? 2u : 1u);
+        EXPECT_EQ(asked.back().toStdString(), (t.path / "Themes" / "Typed").string());
+        EXPECT_EQ(t.read("zumtv.INI").find("Theme=Typed\r\n") != std::string::npos, answer);
+    }
+    // A folder made while ZumConf runs is listed when the list drops down, and taken unasked.
+    fs::create_directories(t.path / "Themes" / "New");
+    themes->showPopup();
+    themes->hidePopup();
+    EXPECT_EQ(items(*themes), (QStringList{"arcade", "Default", "New", "Zeta"}));
+    EXPECT_EQ(themes->currentText(), QStringLiteral("Typed")) << "the text stays";
+    themes->setCurrentIndex(themes->findText(QStringLiteral("New")));
     QTest::mouseClick(control<QPushButton>(w, "applyFrontendButton"), Qt::LeftButton);
-    EXPECT_NE(t.read("zumtv.INI").find("Theme=Typed\r\n"), std::string::npos);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_NE(t.read("zumtv.INI").find("Theme=New\r\n"), std::string::npos);
 }
 
 TEST(ConfigurationWindow, FailedApplyShowsTheMessageAndKeepsTheWindow) {
     TempFolder t;
     fs::create_directory(t.path / "ZumTV.ini");
     ConfigurationWindow w(t.path, [] { return 0; });
+    w.setQuestions({[](QWidget*, const QString&) { return true; }, {}});
     w.show();
     auto* themes = control<QComboBox>(w, "themeList");
     themes->setEditText(QStringLiteral("Mine"));

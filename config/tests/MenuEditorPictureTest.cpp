@@ -50,20 +50,23 @@ TEST(MenuEditorPicture, LoaderMessages) {
     std::filesystem::create_directories(cabinet.path / "Themes/Blue/folder.bmp");
     // A pipe would never end a read.
     ASSERT_EQ(::mkfifo((cabinet.path / "Themes/Blue/pipe.bmp").c_str(), 0600), 0);
+    const std::string blue = (cabinet.path / "Themes" / "Blue").string() + "/";
     const struct {
         const char* icon;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {"missing.bmp", "Cannot open file .\\Themes\\Blue\\missing.bmp"},
-        {"folder.bmp", "Cannot open file .\\Themes\\Blue\\folder.bmp"},
-        {"pipe.bmp", "Cannot open file .\\Themes\\Blue\\pipe.bmp"},
+        {"missing.bmp", "Cannot open file " + blue + "missing.bmp: No such file or directory"},
+        {"folder.bmp", "Cannot open file " + blue + "folder.bmp: Is a directory"},
+        {"pipe.bmp", "Cannot open file " + blue + "pipe.bmp: is a FIFO, not a regular file"},
         {"photo.png", "Unknown picture file extension (.png)"},
-        {"noextension", "Unknown picture file extension (.)"},
-        {"dotted.name\\file", "Unknown picture file extension (.)"},
-        {"short.bmp", "Cannot load the picture .\\Themes\\Blue\\short.bmp: the file is truncated"},
+        {"noextension",
+         "Unknown picture file extension: " + blue + "noextension: the name has no extension"},
+        {"dotted.name\\file",
+         "Unknown picture file extension: " + blue + "dotted.name/file: the name has no extension"},
+        {"short.bmp", "Cannot load the picture " + blue + "short.bmp: the file is truncated"},
         {"text.bmp",
-         "Cannot load the picture .\\Themes\\Blue\\text.bmp: it is not a Windows bitmap file"},
-        {"empty.bmp", "Cannot load the picture .\\Themes\\Blue\\empty.bmp: the file is empty"},
+         "Cannot load the picture " + blue + "text.bmp: it is not a Windows bitmap file"},
+        {"empty.bmp", "Cannot load the picture " + blue + "empty.bmp: the file is empty"},
     };
     for (const auto& c : cases) EXPECT_EQ(messageOf(cabinet, "Blue", c.icon), c.message);
 }

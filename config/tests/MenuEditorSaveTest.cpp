@@ -1,7 +1,12 @@
 // Save: the menu file rebuilt from the menu list and the working copy, byte for byte.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "Error.h"
 #include "MenuEditor.h"
@@ -104,7 +109,7 @@ TEST(MenuEditorSave, SectionsFollowTheMenuList) {
     editor.newMenu("Nothing");  // never given an item
     editor.newMenu("Movies");
     editor.newItem("Film", "Launcher");
-    editor.newMenu("GAMES");  // listed twice: one section, its first spelling and place
+    editor.pickMenu(1);  // "Games", which gets a second item
     editor.newItem("D", "Quit");
     editor.typeMenu("Typed");  // not on the list
     editor.newItem("E", "Quit");
@@ -129,7 +134,8 @@ TEST(MenuEditorSave, WritesTheFileAndCanRepeatAfterAFailure) {
         editor.save(cabinet.path);
         ADD_FAILURE() << "saved over a read-only file";
     } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "Unable to write to .\\Menu.ini");
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to write to " + file.string() + ": Permission denied");
     }
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(cabinet.read("menu.ini"), "[Main]\nNumItems=1\nItem1Name=Old\n");
@@ -142,6 +148,107 @@ TEST(MenuEditorSave, WritesTheFileAndCanRepeatAfterAFailure) {
     fs::create_directory(blocked.path / "Menu.ini");
     EXPECT_THROW(editor.save(blocked.path), Error);
     EXPECT_THROW(editor.save(blocked.path / "no such folder"), Error);
+}
+
+// A menu that a saved item links to stays in the file while it has no items: the link
+// must not point at nothing, and the menu must be listed at the next start.
+TEST(MenuEditorSave, AnEmptyMenuThatAnItemLinksToIsWritten) {
+    const std::string file =
+        "[Main]\nNumItems=2\nItem1Name=Games\nItem1Type=MENU\nItem1Link=games\n"
+        "Item2Name=Quit\nItem2Type=QUIT\n"
+        "[Games]\nNumItems=1\nItem1Name=Pinball\n"
+        "[Lonely]\nNumItems=1\nItem1Name=Gone\n";
+    const struct {
+        const char* what;
+        std::function<void(MenuEditor&)> edit;
+        std::vector<std::string> sections;
+    } cases[] = {
+        {"its only item removed",
+         [](MenuEditor& e) {
+             e.pickMenu(1);
+             e.removeItem();
+         },
+         {"Main", "Games", "Lonely"}},
+        {"a new menu linked before it has an item",
+         [](MenuEditor& e) {
+             e.newMenu("Extras");
+             e.pickMenu(0);
+             e.pickItem(1);
+             e.changeType("Menu Link");
+             e.setText(ItemField::Link, "Extras");
+         },
+         {"Main", "Games", "Lonely", "Extras"}},
+        {"an empty menu nobody links to is left out",
+         [](MenuEditor& e) {
+             e.pickMenu(2);
+             e.removeItem();
+             e.newMenu("Nothing");
+         },
+         {"Main", "Games"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder cabinet;
+        cabinet.write("Menu.ini", file);
+        MenuEditor editor = MenuEditor::load(cabinet.path);
+        c.edit(editor);
+        editor.save(cabinet.path);
+        const MenuEditor reloaded = MenuEditor::load(cabinet.path);
+        EXPECT_EQ(reloaded.menus(), c.sections);
+        for (const std::string& menu : c.sections) {
+            EXPECT_EQ(reloaded.workingCopy().readInteger(menu, "NumItems", -1),
+                      menuItemCount(editor.workingCopy(), menu))
+                << menu;
+        }
+    }
+}
+
+// Menu.ini that is a FIFO or a device, reached through a link or not: the editor says at
+// load why it could not read it, and Save refuses it rather than put a plain file there.
+TEST(MenuEditorSave, AMenuFileThatIsNoRegularFileIsNeverReplaced) {
+    TempFolder cabinet;
+    const fs::path fifo = cabinet.path / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    struct Case {
+        std::string what;
+        fs::path node;
+        bool link;
+        std::string reason;
+    };
+    std::vector<Case> cases = {{"FIFO", fifo, false, "is a FIFO, not a regular file"},
+                               {"link to a FIFO", fifo, true, "is a FIFO, not a regular file"}};
+    const fs::path device = cabinet.path / "nulldev";
+    if (::geteuid() == 0 && ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        cases.push_back({"device", device, false, "is a device, not a regular file"});
+        cases.push_back({"link to a device", device, true, "is a device, not a regular file"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = cabinet.folder(c.what);
+        const fs::path menu = folder / "Menu.ini";
+        if (c.link) {
+            fs::create_symlink(c.node, menu);
+        } else {
+            fs::rename(c.node, menu);
+        }
+        MenuEditor editor = MenuEditor::load(folder);
+        EXPECT_EQ(editor.loadProblem(), "Cannot open file " + menu.string() + ": " + c.reason);
+        EXPECT_TRUE(editor.menus().empty());
+        editor.newMenu("Main");
+        editor.newItem("Quit", "Quit");
+        try {
+            editor.save(folder);
+            ADD_FAILURE() << "saved over it";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to write to " + menu.string() + ": " + c.reason);
+        }
+        EXPECT_EQ(fs::is_symlink(menu), c.link);
+        const fs::file_status target = fs::status(menu);
+        EXPECT_TRUE(fs::is_fifo(target) || fs::is_character_file(target));
+        EXPECT_TRUE(editor.modified()) << "the edits stay for another try";
+        if (!c.link) fs::rename(menu, c.node);
+    }
 }
 
 }  // namespace

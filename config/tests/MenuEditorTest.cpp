@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "Error.h"
 #include "TempFolder.h"
@@ -227,13 +228,15 @@ TEST(MenuEditorEditing, TypeChangeEmptiesTheFourTextFields) {
 }
 
 TEST(MenuEditorStructure, NewMenus) {
-    {  // a name already listed is listed again and edits the same section
+    {  // sections are matched without regard to case: a name listed in any case is refused
         MenuEditor editor = editorOf(kFourItems);
-        editor.newMenu("Games");
-        EXPECT_EQ(editor.menus(), names({"Main", "Games", "Games"}));
-        EXPECT_EQ(editor.selectedMenu(), 2u);
-        EXPECT_EQ(editor.items(), names({"Pinball"}));
-        EXPECT_EQ(editor.itemNumber(), 1);
+        editor.pickMenu(1);
+        for (const char* taken : {"Games", "games", "MAIN"}) {
+            EXPECT_THROW(editor.newMenu(taken), Error) << taken;
+            EXPECT_EQ(editor.menus(), names({"Main", "Games"})) << taken;
+            EXPECT_EQ(editor.editedMenu(), "Games") << taken;
+        }
+        EXPECT_FALSE(editor.modified());
     }
     {  // a menu removed earlier comes back with its items
         MenuEditor editor = editorOf(kFourItems);
@@ -368,6 +371,88 @@ TEST(MenuEditorStructure, RemoveMenu) {
     EXPECT_TRUE(editor.items().empty());
     editor.removeMenu();
     EXPECT_TRUE(editor.menus().empty());
+}
+
+// A damaged count: NumItems far past the items the file holds. The editor names such menus
+// and trims them on request, so that Save writes no blank tail nobody created.
+TEST(MenuEditorLoad, MenusThatDeclareMoreItemsThanTheFileHolds) {
+    const std::string damaged = "[Main]\nNumItems=99999999\nItem1Name=Only\nItem1Type=QUIT\n";
+    const std::string gap =
+        "[Main]\nNumItems=1\nItem1Name=A\n"
+        "[Games]\nNumItems=5\nItem1Name=A\nItem3Icon=c.bmp\nItem7Name=beyond\n";
+    const struct {
+        const std::string& file;
+        std::vector<OverstatedMenu> overstated;
+        std::vector<std::size_t> itemsAfterTrim;  // per listed menu
+    } cases[] = {
+        {damaged, {{"Main", 99999999, 1}}, {1}},
+        {gap, {{"Games", 5, 3}}, {1, 3}},  // item 2 is a gap inside what the file holds
+    };
+    for (const auto& c : cases) {
+        MenuEditor editor = editorOf(c.file);
+        const auto found = editor.overstatedMenus();
+        ASSERT_EQ(found.size(), c.overstated.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].menu, c.overstated[i].menu);
+            EXPECT_EQ(found[i].declared, c.overstated[i].declared);
+            EXPECT_EQ(found[i].held, c.overstated[i].held);
+        }
+        const std::string text = overstatedMenusText(found);
+        EXPECT_NE(text.find("[" + c.overstated[0].menu +
+                            "]: NumItems=" + std::to_string(c.overstated[0].declared)),
+                  std::string::npos)
+            << text;
+
+        editor.trimOverstatedMenus();
+        EXPECT_TRUE(editor.modified());
+        EXPECT_TRUE(editor.overstatedMenus().empty());
+        for (std::size_t m = 0; m < editor.menus().size(); ++m) {
+            editor.pickMenu(m);
+            EXPECT_EQ(editor.items().size(), c.itemsAfterTrim[m]) << editor.menus()[m];
+        }
+        EXPECT_LT(editor.fileText().size(), 1000u);
+    }
+    MenuEditor sound = editorOf(kFourItems);
+    EXPECT_TRUE(sound.overstatedMenus().empty());
+}
+
+// What the window asks about: edits not saved, and a file changed by another program.
+TEST(MenuEditorLoad, UnsavedEditsAndChangesOnDisk) {
+    TempFolder cabinet;
+    cabinet.write("Menu.ini", kFourItems);
+    MenuEditor editor = MenuEditor::load(cabinet.path);
+    editor.selectFirstItem();
+    EXPECT_FALSE(editor.modified());
+    EXPECT_FALSE(editor.changedOnDisk(cabinet.path));
+    editor.pickMenu(1);  // choosing is not editing
+    EXPECT_FALSE(editor.modified());
+
+    const std::function<void(MenuEditor&)> edits[] = {
+        [](MenuEditor& e) { e.rename("X"); },
+        [](MenuEditor& e) { e.setText(ItemField::Exe, "/bin/x"); },
+        [](MenuEditor& e) { e.setFlag(ItemField::Wait, false); },
+        [](MenuEditor& e) { e.updateIcon("x.bmp"); },
+        [](MenuEditor& e) { e.changeType("Quit"); },
+        [](MenuEditor& e) { e.newMenu("Extras"); },
+        [](MenuEditor& e) { e.newItem("X", "Quit"); },
+        [](MenuEditor& e) { e.removeItem(); },
+        [](MenuEditor& e) { e.removeMenu(); },
+    };
+    for (const auto& edit : edits) {
+        MenuEditor e = MenuEditor::load(cabinet.path);
+        e.selectFirstItem();
+        edit(e);
+        EXPECT_TRUE(e.modified());
+    }
+
+    editor.rename("Renamed");
+    editor.save(cabinet.path);
+    EXPECT_FALSE(editor.modified());
+    EXPECT_FALSE(editor.changedOnDisk(cabinet.path)) << "its own save is no change";
+    cabinet.write("Menu.ini", cabinet.read("Menu.ini") + "[Added]\r\nNumItems=0\r\n");
+    EXPECT_TRUE(editor.changedOnDisk(cabinet.path));
+    std::filesystem::remove(cabinet.path / "Menu.ini");
+    EXPECT_TRUE(editor.changedOnDisk(cabinet.path));
 }
 
 }  // namespace

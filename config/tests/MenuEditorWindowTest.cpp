@@ -1,6 +1,7 @@
 // The editor window and its two dialogs on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +53,10 @@ struct Editor {
     std::vector<QString> messages;
     int questions = 0;
     bool answer = true;
+    std::vector<QString> conflicts;  // the files named by the save-conflict question
+    MenuEditorWindow::SaveConflict conflictAnswer = MenuEditorWindow::SaveConflict::Cancel;
+    std::vector<QString> trimQuestions;
+    bool trimAnswer = true;
 
     explicit Editor(const std::string& menuFile = kMenuFile) {
         cabinet.write("ZumTV.ini", "[ZumFE]\nTheme=Blue\n");
@@ -68,7 +73,15 @@ struct Editor {
                                 ++questions;
                                 return answer;
                             },
-                            [this](QWidget*, const QString& m) { messages.push_back(m); }});
+                            [this](QWidget*, const QString& m) { messages.push_back(m); },
+                            [this](QWidget*, const QString& file) {
+                                conflicts.push_back(file);
+                                return conflictAnswer;
+                            },
+                            [this](QWidget*, const QString& text) {
+                                trimQuestions.push_back(text);
+                                return trimAnswer;
+                            }});
         window->show();
     }
 
@@ -151,9 +164,7 @@ TEST(MenuEditorWindow, ControlsCaptionsAndMenu) {
     for (int i = 0; i < e.box("typeBox")->count(); ++i) types << e.box("typeBox")->itemText(i);
     EXPECT_EQ(types,
               (QStringList{"Menu Link", "Folder List", "Launcher", "Shutdown", "Reboot", "Quit"}));
-    for (const char* name : {"menuBox", "itemBox", "typeBox", "linkBox"}) {
-        EXPECT_TRUE(e.box(name)->isEditable()) << name;
-    }
+    EXPECT_TRUE(e.box("typeBox")->isEditable()) << "a typed type is asked about";
 
     // File: New (New Menu..., New Item...), Remove (Remove Current Menu, Remove Current
     // Item), a separator, Save.
@@ -215,9 +226,12 @@ TEST(MenuEditorWindow, EachTypeOffersItsBoxes) {
             QWidget* w = e.window->findChild<QWidget*>(QString::fromLatin1(boxes[i]));
             enabled += w->isEnabled() ? '1' : '0';
             EXPECT_EQ(e.grey(labels[i]), !w->isEnabled()) << labels[i];
+            // A link to no listed menu stands in the pick list's placeholder.
             auto* comboBox = qobject_cast<QComboBox*>(w);
-            shown +=
-                (comboBox ? comboBox->currentText() : qobject_cast<QLineEdit*>(w)->text()) + '|';
+            shown += (comboBox ? (comboBox->currentIndex() < 0 ? comboBox->placeholderText()
+                                                               : comboBox->currentText())
+                               : qobject_cast<QLineEdit*>(w)->text()) +
+                     '|';
         }
         for (const char* name : checks) {
             enabled += e.check(name)->isEnabled() ? '1' : '0';
@@ -232,9 +246,9 @@ TEST(MenuEditorWindow, EachTypeOffersItsBoxes) {
     EXPECT_EQ(e.questions, 0) << "showing an item is no change of type";
 }
 
-TEST(MenuEditorWindow, EmptyAndTypedChoices) {
-    Editor e;
-    QTest::keyClicks(e.box("menuBox")->lineEdit(), "X");  // "MainX": no such menu
+TEST(MenuEditorWindow, AnEmptyMenuAndPickListsThatTakeNoTypedText) {
+    Editor e(std::string(kMenuFile) + "[Empty]\nNumItems=0\n");
+    e.pick("menuBox", 2);
     EXPECT_EQ(e.box("itemBox")->count(), 0);
     EXPECT_EQ(e.box("typeBox")->currentText(), QStringLiteral("None"));
     EXPECT_EQ(e.edit("nameEdit")->text(), QString());
@@ -247,13 +261,21 @@ TEST(MenuEditorWindow, EmptyAndTypedChoices) {
     QTest::keyClicks(e.edit("nameEdit"), "Nothing");
     EXPECT_EQ(e.workingCopy(), before);
 
-    e.pick("menuBox", 0);
-    QTest::keyClicks(e.box("itemBox")->lineEdit(), "?");  // typed: item number 0
-    EXPECT_EQ(e.edit("nameEdit")->text(), QStringLiteral("Games?"));
-    EXPECT_EQ(e.box("typeBox")->currentText(), QStringLiteral("None"));
-    EXPECT_FALSE(e.box("linkBox")->isEnabled());
-    QTest::keyClicks(e.edit("nameEdit"), "!");
-    EXPECT_EQ(e.workingCopy(), before);
+    // A typed menu or item name would stand as a choice that no list holds, and what was
+    // added to it would never be saved; a typed type would make an item without one.
+    for (const char* name : {"menuBox", "itemBox", "linkBox"}) {
+        EXPECT_FALSE(e.box(name)->isEditable()) << name;
+        QTest::keyClicks(e.box(name), "Extras");
+        EXPECT_EQ(e.workingCopy(), before) << name;
+    }
+    EXPECT_EQ(e.box("menuBox")->count(), 3);
+    EXPECT_NE(e.box("menuBox")->currentText(), QStringLiteral("Extras"));
+    auto* newItemType = test::control<QComboBox>(e.window->newItemDialog(), "typeBox");
+    EXPECT_FALSE(newItemType->isEditable());
+    QStringList types;
+    for (int i = 0; i < newItemType->count(); ++i) types << newItemType->itemText(i);
+    EXPECT_EQ(types,
+              QStringList({"Menu Link", "Folder List", "Launcher", "Shutdown", "Reboot", "Quit"}));
 }
 
 TEST(MenuEditorWindow, TypeChangeAsksFirst) {
@@ -319,9 +341,6 @@ TEST(MenuEditorWindow, FieldsAreStoredAsTheUserTypes) {
     e.pick("linkBox", 1);
     EXPECT_EQ(e.box("linkBox")->currentText(), QString::fromUtf8("Jeux \xC3\xA9t\xC3\xA9"));
     EXPECT_EQ(e.stored("Main", 1, ItemField::Link), "Jeux \xE9t\xE9");
-    e.box("linkBox")->lineEdit()->selectAll();
-    QTest::keyClicks(e.box("linkBox")->lineEdit(), "Typed");
-    EXPECT_EQ(e.stored("Main", 1, ItemField::Link), "Typed");
 }
 
 TEST(MenuEditorWindow, IconPreview) {
@@ -343,7 +362,9 @@ TEST(MenuEditorWindow, IconPreview) {
 
     e.pick("itemBox", 2);  // a picture that is not there
     ASSERT_EQ(e.messages.size(), 1u);
-    EXPECT_EQ(e.messages[0], QStringLiteral("Cannot open file .\\Themes\\Blue\\missing.bmp"));
+    EXPECT_EQ(e.messages[0].toStdString(),
+              "Cannot open file " + (e.cabinet.path / "Themes" / "Blue" / "missing.bmp").string() +
+                  ": No such file or directory");
     EXPECT_TRUE(image->isVisible());
     EXPECT_TRUE(image->pixmap().isNull());
     EXPECT_EQ(e.edit("exeEdit")->text(), QStringLiteral("/bin/web")) << "the rest is shown";
@@ -489,7 +510,8 @@ TEST(MenuEditorWindow, SaveAndItsFailure) {
     fs::permissions(file, fs::perms::owner_read);
     e.trigger("saveAction");
     ASSERT_EQ(e.messages.size(), 1u);
-    EXPECT_EQ(e.messages[0], QStringLiteral("Unable to write to .\\Menu.ini"));
+    EXPECT_EQ(e.messages[0].toStdString(),
+              "Unable to write to " + file.string() + ": Permission denied");
     EXPECT_EQ(e.cabinet.read("Menu.ini"), kMenuFile);
 
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
@@ -497,6 +519,110 @@ TEST(MenuEditorWindow, SaveAndItsFailure) {
     EXPECT_EQ(e.messages.size(), 1u);
     EXPECT_EQ(e.cabinet.read("Menu.ini"), e.window->editor().fileText());
     EXPECT_NE(e.cabinet.read("Menu.ini").find("Item7Type=Launcher\r\n"), std::string::npos);
+}
+
+// Each opening reads Menu.ini again while no edit waits for Save; Save asks before it
+// replaces a file that another program changed since.
+TEST(MenuEditorWindow, OpeningReadsTheFileAndSaveAsksBeforeReplacingAChangedOne) {
+    Editor e;
+    const std::string added = std::string(kMenuFile) + "[Added]\nNumItems=1\nItem1Name=New\n";
+    e.window->close();
+    e.cabinet.write("Menu.ini", added);
+    e.window->show();
+    EXPECT_EQ(e.box("menuBox")->count(), 3) << "the menu added since the start is shown";
+
+    QTest::keyClicks(e.edit("nameEdit"), " 2");  // an edit waits for Save from now on
+    e.window->close();
+    e.cabinet.write("Menu.ini", kMenuFile);
+    e.window->show();
+    EXPECT_EQ(e.box("menuBox")->count(), 3) << "unsaved edits are never dropped unasked";
+    EXPECT_EQ(e.box("itemBox")->itemText(0), QStringLiteral("Games 2"));
+
+    const struct {
+        MenuEditorWindow::SaveConflict answer;
+        bool written;
+        const char* firstItem;  // in the item box afterwards
+    } cases[] = {
+        {MenuEditorWindow::SaveConflict::Cancel, false, "Games 2"},
+        {MenuEditorWindow::SaveConflict::Replace, true, "Games 2"},
+    };
+    const std::string changed = added + "[Later]\nNumItems=0\n";
+    for (const auto& c : cases) {
+        e.cabinet.write("Menu.ini", changed);  // another program wrote it since
+        e.conflicts.clear();
+        e.conflictAnswer = c.answer;
+        e.trigger("saveAction");
+        ASSERT_EQ(e.conflicts.size(), 1u);
+        EXPECT_EQ(e.conflicts[0].toStdString(), (e.cabinet.path / "Menu.ini").string());
+        EXPECT_EQ(e.cabinet.read("Menu.ini") == changed, !c.written);
+        EXPECT_EQ(e.box("itemBox")->itemText(0), QString::fromLatin1(c.firstItem));
+    }
+    e.conflicts.clear();
+    e.trigger("saveAction");
+    EXPECT_TRUE(e.conflicts.empty()) << "its own save is no change by another program";
+
+    QTest::keyClicks(e.edit("nameEdit"), "!");
+    e.cabinet.write("Menu.ini", added);
+    e.conflictAnswer = MenuEditorWindow::SaveConflict::Reload;
+    e.trigger("saveAction");
+    EXPECT_EQ(e.conflicts.size(), 1u);
+    EXPECT_EQ(e.cabinet.read("Menu.ini"), added);
+    EXPECT_EQ(e.box("menuBox")->count(), 3);
+    EXPECT_EQ(e.box("itemBox")->itemText(0), QStringLiteral("Games")) << "the file's own";
+    EXPECT_FALSE(e.window->editor().modified());
+    EXPECT_TRUE(e.messages.empty());
+}
+
+// The preview uses the theme that ZumTV.ini names now, not the one of ZumConf's start.
+TEST(MenuEditorWindow, ThePreviewFollowsTheThemeAppliedSinceTheStart) {
+    Editor e;
+    fs::rename(e.cabinet.path / "Themes" / "Blue", e.cabinet.path / "Themes" / "Green");
+    e.cabinet.write("ZumTV.ini", "[ZumFE]\nTheme=Green\n");
+    e.pick("itemBox", 1);
+    e.pick("itemBox", 0);  // "Games", whose icon is keyed.bmp
+    EXPECT_TRUE(e.messages.empty()) << e.messages.front().toStdString();
+    EXPECT_TRUE(e.get<QLabel>("preview")->isVisible());
+    EXPECT_FALSE(e.get<QLabel>("preview")->pixmap().isNull());
+}
+
+// A damaged count: the menus that declare more items than the file holds are named at the
+// opening, and trimmed when the user says so.
+TEST(MenuEditorWindow, MenusThatDeclareMoreItemsThanTheFileHoldsAreOfferedATrim) {
+    const std::string damaged = "[Main]\nNumItems=99999999\nItem1Name=Only\nItem1Type=QUIT\n";
+    Editor e(damaged);
+    ASSERT_EQ(e.trimQuestions.size(), 1u);
+    EXPECT_TRUE(e.trimQuestions[0].contains(QStringLiteral("[Main]: NumItems=99999999, 1 item")))
+        << e.trimQuestions[0].toStdString();
+    EXPECT_EQ(e.box("itemBox")->count(), 1);
+    e.trigger("saveAction");
+    EXPECT_EQ(e.cabinet.read("Menu.ini").find("Item2"), std::string::npos);
+    EXPECT_LT(e.cabinet.read("Menu.ini").size(), 1000u);
+
+    Editor kept;
+    EXPECT_TRUE(kept.trimQuestions.empty());
+    kept.window->close();
+    kept.cabinet.write("Menu.ini", "[Main]\nNumItems=5\nItem1Name=A\nItem3Name=C\n");
+    kept.trimAnswer = false;
+    for (std::size_t opening = 1; opening <= 2; ++opening) {
+        kept.window->show();
+        EXPECT_EQ(kept.trimQuestions.size(), opening) << "asked at each opening while it stands";
+        EXPECT_EQ(kept.box("itemBox")->count(), 5) << "kept as the file declares it";
+        kept.window->close();
+    }
+}
+
+// Menu.ini that is no regular file: the editor says so when it opens.
+TEST(MenuEditorWindow, AMenuFileThatCannotBeReadIsToldAtTheOpening) {
+    Editor e;
+    e.window->close();
+    const fs::path file = e.cabinet.path / "Menu.ini";
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0);
+    e.window->show();
+    ASSERT_EQ(e.messages.size(), 1u);
+    EXPECT_EQ(e.messages[0].toStdString(),
+              "Cannot open file " + file.string() + ": is a FIFO, not a regular file");
+    EXPECT_EQ(e.box("menuBox")->count(), 0);
 }
 
 }  // namespace

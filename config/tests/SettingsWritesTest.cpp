@@ -130,18 +130,19 @@ TEST(SettingsWrites, OddValuesAreKeptAsTheirNumbers) {
 }
 
 TEST(SettingsWrites, AFileThatCannotBeWrittenIsLeftAsItWas) {
-    const auto expectRefused = [](const TempFolder& t, const fs::path& file) {
+    const auto expectRefused = [](const TempFolder& t, const fs::path& file,
+                                  const std::string& reason) {
         try {
             applyMainWindowSettings(SettingsFile(t.path, kMainWindowSettingsName), {"X", false});
             ADD_FAILURE() << "saved into " << file;
         } catch (const Error& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot create file " + file.string());
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + file.string() + ": " + reason);
         }
     };
     {
         TempFolder t;
         fs::create_directory(t.path / "zumtv.ini");
-        expectRefused(t, t.path / "zumtv.ini");
+        expectRefused(t, t.path / "zumtv.ini", "Is a directory");
         EXPECT_TRUE(fs::is_directory(t.path / "zumtv.ini"));
     }
     {
@@ -149,7 +150,7 @@ TEST(SettingsWrites, AFileThatCannotBeWrittenIsLeftAsItWas) {
         const std::string before = "[ZumFE]\r\nTheme=Kept\r\n";
         t.write("ZumTV.ini", before);
         fs::permissions(t.path / "ZumTV.ini", fs::perms::owner_read);
-        expectRefused(t, t.path / "ZumTV.ini");
+        expectRefused(t, t.path / "ZumTV.ini", "Permission denied");
         EXPECT_EQ(t.read("ZumTV.ini"), before);
         EXPECT_EQ(filesIn(t.path), 1u) << "no temporary file left behind";
     }
@@ -157,7 +158,7 @@ TEST(SettingsWrites, AFileThatCannotBeWrittenIsLeftAsItWas) {
         // Something there that cannot be read is not replaced by a file of only these keys.
         TempFolder t;
         ASSERT_EQ(::mkfifo((t.path / "ZumTV.ini").c_str(), 0666), 0);
-        expectRefused(t, t.path / "ZumTV.ini");
+        expectRefused(t, t.path / "ZumTV.ini", "is a FIFO, not a regular file");
         EXPECT_TRUE(fs::is_fifo(t.path / "ZumTV.ini"));
         EXPECT_EQ(filesIn(t.path), 1u) << "no temporary file left behind";
     }
@@ -173,8 +174,9 @@ TEST(SettingsWrites, AReadOnlyFolderRefusesTheSave) {
                                 {"X", false});
         ADD_FAILURE() << "saved into a read-only folder";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot create file " + (t.path / "locked" / "ZumTV.ini").string());
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " +
+                                             (t.path / "locked" / "ZumTV.ini").string() +
+                                             ": Permission denied");
     }
     EXPECT_TRUE(fs::is_empty(t.path / "locked"));
 }

@@ -1,6 +1,9 @@
 // ZumConf's windows as the program creates them.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -47,6 +50,116 @@ TEST(ZumConf, WindowsAtStartAndTheirShowButtons) {
     EXPECT_TRUE(windows.joystickAssignmentDialog.isVisible());
     EXPECT_TRUE(windows.mainWindow.isVisible());
     EXPECT_FALSE(fs::exists(t.path / "ZumTV.ini")) << "nothing written unasked";
+}
+
+// Each opening of a dialog that holds no edits waiting for Apply shows the settings file as
+// it is now; edits not applied stay, and the dialog says that they are not applied yet.
+TEST(ZumConf, DialogsShowTheFileAsItIsNowUnlessEditsWait) {
+    TempFolder t;
+    ZumConfJoysticks joysticks;
+    ZumConfWindows windows(t.path, joysticks);
+    const struct {
+        QWidget& dialog;
+        const char* field;
+        const char* apply;
+        const char* section;
+        const char* key;
+    } cases[] = {
+        {windows.keyAssignmentDialog, "selectKeyField", "applyKeysButton", "ZumFE", "SelectKey"},
+        {windows.joystickAssignmentDialog, "button1KeyField", "applyJoystickButton", "ZumJoy",
+         "Button1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const std::string section = std::string("[") + c.section + "]\r\n";
+        c.dialog.show();
+        auto* field = control<QLineEdit>(c.dialog, c.field);
+        auto* line = control<QLabel>(c.dialog, "notAppliedLine");
+        EXPECT_EQ(field->text(), QStringLiteral("None"));
+        EXPECT_FALSE(line->isVisible());
+        c.dialog.close();
+        t.write("ZumTV.ini", section + c.key + "=32\r\n");
+        c.dialog.show();
+        EXPECT_EQ(field->text(), QStringLiteral("Space")) << "read when opened";
+
+        QTest::keyClick(field, Qt::Key_A);
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text(), QStringLiteral("Not applied yet"));
+        c.dialog.close();
+        t.write("ZumTV.ini", section + c.key + "=13\r\n");
+        c.dialog.show();
+        EXPECT_EQ(field->text(), QStringLiteral("A")) << "edits not applied are kept";
+        EXPECT_TRUE(line->isVisible());
+        QTest::mouseClick(control<QPushButton>(c.dialog, c.apply), Qt::LeftButton);
+        EXPECT_FALSE(line->isVisible());
+        EXPECT_NE(t.read("ZumTV.ini").find(std::string(c.key) + "=65\r\n"), std::string::npos);
+        c.dialog.close();
+        fs::remove(t.path / "ZumTV.ini");
+    }
+}
+
+// Ending ZumConf while a dialog holds edits not applied, or the menu editor edits not saved,
+// asks first; nothing is asked when nothing is pending.
+TEST(ZumConf, EndingAsksAboutWorkNotAppliedOrSaved) {
+    using Answer = ConfigurationWindow::QuitAnswer;
+    const struct {
+        const char* what;
+        bool edit;
+        Answer answer;
+        bool ends, written;
+    } cases[] = {
+        {"nothing pending", false, Answer::Cancel, true, false},
+        {"cancel", true, Answer::Cancel, false, false},
+        {"discard", true, Answer::Discard, true, false},
+        {"apply and save", true, Answer::Finish, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder t;
+        fs::copy(ZUM_DEFAULT_CABINET, t.path, fs::copy_options::recursive);
+        const std::string settings = t.read("ZumTV.ini");
+        const std::string menus = t.read("Menu.ini");
+        ZumConfJoysticks joysticks;
+        ZumConfWindows windows(t.path, joysticks);
+        std::vector<QStringList> asked;
+        windows.mainWindow.setQuestions({{}, [&](QWidget*, const QStringList& pending) {
+                                             asked.push_back(pending);
+                                             return c.answer;
+                                         }});
+        // The template's theme pictures are drawn at build time: a missing preview is no matter.
+        windows.menuEditor.setPrompts({[](QWidget*) { return false; },
+                                       [](QWidget*, const QString&) {},
+                                       {},
+                                       [](QWidget*, const QString&) { return false; }});
+        windows.mainWindow.show();
+        if (c.edit) {
+            windows.keyAssignmentDialog.show();
+            QTest::keyClick(control<QLineEdit>(windows.keyAssignmentDialog, "selectKeyField"),
+                            Qt::Key_A);
+            windows.joystickAssignmentDialog.show();
+            QTest::keyClick(control<QLineEdit>(windows.joystickAssignmentDialog, "button1KeyField"),
+                            Qt::Key_B);
+            windows.menuEditor.show();
+            QTest::keyClicks(control<QLineEdit>(windows.menuEditor, "nameEdit"), "X");
+            windows.joystickAssignmentDialog.close();  // hidden, its edits kept
+        }
+
+        EXPECT_EQ(windows.mainWindow.close(), c.ends);
+        EXPECT_EQ(windows.mainWindow.isVisible(), !c.ends);
+        if (c.edit) {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0], (QStringList{"Front-end key assignments (not applied)",
+                                             "Joystick assignments (not applied)",
+                                             "Menu layout (not saved)"}));
+        } else {
+            EXPECT_TRUE(asked.empty());
+        }
+        const std::string nowSettings = t.read("ZumTV.ini");
+        EXPECT_EQ(nowSettings != settings, c.written);
+        EXPECT_EQ(nowSettings.find("SelectKey=65\r\n") != std::string::npos, c.written);
+        EXPECT_EQ(nowSettings.find("Button1=66\r\n") != std::string::npos, c.written);
+        EXPECT_EQ(t.read("Menu.ini") != menus, c.written);
+    }
 }
 
 }  // namespace
