@@ -73,6 +73,8 @@ QWidget* ConfigurationWindow::frontendPage() {
 
     disableScreensaverBox_ = new QCheckBox(QStringLiteral("Disable Screensaver"), group);
     disableScreensaverBox_->setObjectName(QStringLiteral("disableScreensaverBox"));
+    fillScreenBox_ = new QCheckBox(QStringLiteral("Fill the screen"), group);
+    fillScreenBox_->setObjectName(QStringLiteral("fillScreenBox"));
     editMenuLayoutButton_ = namedButton("editMenuLayoutButton", "Edit Menu Layout...", group);
     editMenuLayoutButton_->setEnabled(false);  // until a menu editor is handed over
     editKeyAssignmentsButton_ =
@@ -85,6 +87,7 @@ QWidget* ConfigurationWindow::frontendPage() {
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addLayout(themeRow);
     groupLayout->addWidget(disableScreensaverBox_);
+    groupLayout->addWidget(fillScreenBox_);
     groupLayout->addWidget(editMenuLayoutButton_);
     groupLayout->addWidget(editKeyAssignmentsButton_);
 
@@ -190,6 +193,7 @@ void ConfigurationWindow::showEvent(QShowEvent* event) {
 void ConfigurationWindow::fillTabs() {
     const MainWindowSettings stored = readMainWindowSettings(settings_);
     disableScreensaverBox_->setChecked(stored.disableScreensaver);
+    fillScreenBox_->setChecked(stored.fillScreen);
 
     knownThemeNames_ = {stored.theme};
     for (const std::string& name : listThemes(cabinetFolder_)) {
@@ -216,7 +220,7 @@ void ConfigurationWindow::fillTabs() {
 void ConfigurationWindow::applyFrontendSettings() {
     const MainWindowSettings edited{
         themeNameToStore(themeList_->currentText().toStdString(), knownThemeNames_),
-        disableScreensaverBox_->isChecked()};
+        disableScreensaverBox_->isChecked(), fillScreenBox_->isChecked()};
     try {
         applyMainWindowSettings(settings_, edited);
     } catch (const std::exception& failure) {
