@@ -138,11 +138,11 @@ no_process_left() {
 theme_setting() { tr -d '\r' <"$cabinet/ZumTV.ini" | grep -i '^Theme='; }
 # The 1080p theme's first item: icon (192) at 432, 540, its highlight (240) 24 around it.
 on_1080p_item_1() { is_gold $((432 - 15)) $((540 + 120)); }
-# The root window's weave is black and white; the theme's background is neither.
+# The root window's weave is black and white; the theme's dark blue background is neither.
 covered_at() {
   local r g b
   read -r r g b < <(pixel "$1" "$2")
-  [ "$b" -gt 30 ] && [ "$b" -lt 250 ] && [ "$(pixel "$1" "$2")" = "$(pixel $(($1 + 1)) "$2")" ]
+  [ "$b" -gt 30 ] && [ "$b" -lt 250 ] && [ "$r" -lt 200 ]
 }
 
 case "$scenario" in
