@@ -41,13 +41,17 @@ void SdlCanvas::rectangle(const DrawCommand& c) {
 
 void SdlCanvas::text(const DrawCommand& c) {
     const TtfText::Rendered r = text_.render(c.text, c.color);
-    if (c.opaque) {
-        const TextSize size = text_.measure(c.text);
-        fill(c.x1, c.y1, c.x1 + size.width, c.y1 + size.height, c.background);
-    }
+    const TextSize size = text_.measure(c.text);
+    if (c.opaque) fill(c.x1, c.y1, c.x1 + size.width, c.y1 + size.height, c.background);
     if (r.texture == nullptr) return;
-    // Drawn at the scale's own font size: sharp, not stretched.
-    const SDL_Rect dst{fit_.mapX(c.x1), fit_.mapY(c.y1), r.width, r.height};
+    // Drawn from the font at the scaled size, so it stays sharp; a scaled font's hinting
+    // may make it a pixel or two wider than the box the frame measured for it, so it is
+    // fitted to that box.
+    SDL_Rect dst{fit_.mapX(c.x1), fit_.mapY(c.y1), r.width, r.height};
+    if (fit_.scaled() && size.width > 0) {
+        dst.w = fit_.mapX(c.x1 + size.width) - dst.x;
+        dst.h = fit_.mapY(c.y1 + size.height) - dst.y;
+    }
     SDL_RenderCopy(renderer_, r.texture, nullptr, &dst);
 }
 

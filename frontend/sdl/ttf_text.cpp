@@ -104,6 +104,7 @@ TtfText::Rendered TtfText::render(std::string_view utf8, Rgb color) {
             SDL_FreeSurface(surface);
             if (rendered.texture != nullptr) {
                 SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(rendered.texture, SDL_ScaleModeLinear);
             }
         }
     }
