@@ -16,6 +16,25 @@ Uint32 likeArgb(Uint32 format) {
     if (format == SDL_PIXELFORMAT_RGB888) return format;
     return SDL_PIXELFORMAT_ARGB8888;
 }
+
+// The colour key on 32-bit pixels with alpha where ARGB8888 has it: magenta pixels become
+// fully transparent (all bits 0), every other pixel fully opaque, whatever alpha it had.
+// Returns whether any pixel was magenta.
+bool applyColorKey(void* pixels, int pitch, int width, int height) {
+    bool keyed = false;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] & 0xFFFFFF) == kMagenta) {
+                row[x] = 0;
+                keyed = true;
+            } else {
+                row[x] |= 0xFF000000u;
+            }
+        }
+    }
+    return keyed;
+}
 }  // namespace
 
 SdlImageList::SdlImageList(SDL_Renderer* renderer, Uint32 opaqueFormat, bool keepSurfaces)
@@ -46,18 +65,7 @@ SDL_Texture* SdlImageList::upload(SDL_Surface* source, Uint32 format, bool& keye
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    keyed = blended;
-    for (int y = 0; y < source->h && !blended; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-        for (int x = 0; x < source->w; ++x) {
-            if ((row[x] & 0xFFFFFF) == kMagenta) {
-                row[x] = 0;
-                keyed = true;
-            } else {
-                row[x] |= 0xFF000000u;
-            }
-        }
-    }
+    keyed = blended || applyColorKey(pixels, pitch, source->w, source->h);
     SDL_UnlockTexture(texture);
     if (keyed && format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_DestroyTexture(texture);
@@ -77,18 +85,7 @@ SDL_Surface* SdlImageList::scaled(SDL_Surface* source, bool& blended) const {
     const int h = std::max(1, static_cast<int>(std::lround(source->h * scale_)));
     SDL_Surface* from = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
     if (from == nullptr) return nullptr;
-    bool keyed = false;
-    for (int y = 0; y < from->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(from->pixels) + y * from->pitch);
-        for (int x = 0; x < from->w; ++x) {
-            if ((row[x] & 0xFFFFFF) == kMagenta) {
-                row[x] = 0;
-                keyed = true;
-            } else {
-                row[x] |= 0xFF000000u;
-            }
-        }
-    }
+    const bool keyed = applyColorKey(from->pixels, from->pitch, from->w, from->h);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (to == nullptr || SDL_SoftStretchLinear(from, nullptr, to, nullptr) != 0) {
         if (to) SDL_FreeSurface(to);
