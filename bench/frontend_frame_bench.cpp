@@ -141,6 +141,22 @@ void BM_ScaledFrame4K(benchmark::State& st) {
 }
 BENCHMARK(BM_ScaledFrame4K)->Arg(12)->Unit(benchmark::kMillisecond);
 
+// Start-up's share of filling a 4K screen: a 1920 x 1080 background and a 192-pixel icon
+// with transparent corners, each decoded and scaled smoothly to twice its size.
+void BM_LoadScaledPicture(benchmark::State& st) {
+    static Screen& sc = *new Screen(3840, 2160);
+    const int side = static_cast<int>(st.range(0));
+    const std::string bytes =
+        side == 192 ? bitmap(192, 192, 0x404040, true) : bitmap(kWidth, kHeight, 0x142A5C, false);
+    int n = 0;
+    for (auto _ : st) {
+        SdlImageList images(sc.window->renderer(), sc.window->pixelFormat(), false);
+        images.setScale(sc.fit.scale);
+        images.addFromMemory("p" + std::to_string(n++) + ".bmp", bytes);
+    }
+}
+BENCHMARK(BM_LoadScaledPicture)->Arg(192)->Arg(1080)->Unit(benchmark::kMillisecond);
+
 // The same with a background that has transparent pixels (drawn with blending).
 void BM_FrameKeyedBackground(benchmark::State& st) {
     Screen& sc = screen();
