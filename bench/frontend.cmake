@@ -10,10 +10,17 @@ if(TARGET zum_frontend_sdl)
   add_library(frontend_present_probe MODULE ${CMAKE_CURRENT_LIST_DIR}/frontend_present_probe.c)
   target_link_libraries(frontend_present_probe PRIVATE ${CMAKE_DL_LIBS})
 
+  # The yardstick for the start: a bare SDL window showing one full-screen texture.
+  find_package(SDL2 REQUIRED)
+  add_executable(frontend_bare_window ${CMAKE_CURRENT_LIST_DIR}/frontend_bare_window.c)
+  target_link_libraries(frontend_bare_window PRIVATE SDL2::SDL2)
+
   add_executable(frontend_session ${CMAKE_CURRENT_LIST_DIR}/frontend_session.cpp)
   target_compile_definitions(frontend_session PRIVATE
     ZUM_PROBE="$<TARGET_FILE:frontend_present_probe>"
     ZUM_FRONTEND="$<TARGET_FILE:ZumFE>"
+    ZUM_BARE_WINDOW="$<TARGET_FILE:frontend_bare_window>"
     ZUM_CABINET="${CMAKE_BINARY_DIR}/cabinet/ZumCabinet")
-  add_dependencies(frontend_session frontend_present_probe ZumFE zum_cabinet)
+  add_dependencies(frontend_session frontend_present_probe frontend_bare_window ZumFE
+    zum_cabinet)
 endif()

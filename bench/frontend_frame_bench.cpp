@@ -1,6 +1,7 @@
 // One whole ZumFE frame at 1920 x 1080 on SDL's software renderer (offscreen video driver):
 // the frame computed from the menu file and the theme, drawn and presented. Also the cost
-// of a repaint tick whose frame has not changed (computed and compared, not drawn).
+// of a repaint tick whose frame has not changed (computed and compared, not drawn), and the
+// same 1920 x 1080 frame scaled to fill a 3840 x 2160 screen (FillScreen).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "Clock.h"
 #include "MenuSchema.h"
 #include "MenuScreen.h"
+#include "ScreenFit.h"
 #include "fontconfig_match.h"
 #include "sdl_canvas.h"
 #include "sdl_image_list.h"
@@ -38,12 +40,15 @@ class NoMessages : public MessageSink {
 };
 
 struct Screen {
-    Screen() {
+    // A window of the screen's size; the theme is kWidth x kHeight, scaled to fill it.
+    explicit Screen(int screenWidth = kWidth, int screenHeight = kHeight)
+        : fit(fitToScreen(kWidth, kHeight, screenWidth, screenHeight)) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SdlWindow::startVideo(true);
-        window = std::make_unique<SdlWindow>("bench", 0, 0, kWidth, kHeight);
+        window = std::make_unique<SdlWindow>("bench", 0, 0, fit.windowWidth, fit.windowHeight);
         window->show();
         images = std::make_unique<SdlImageList>(window->renderer(), window->pixelFormat(), false);
+        images->setScale(fit.scale);
         images->addFromMemory("background.bmp", bitmap(kWidth, kHeight, 0x142A5C, false));
         images->addFromMemory("keyedbackground.bmp", bitmap(kWidth, kHeight, 0x142A5C, true));
         images->addFromMemory("activemenuitem.bmp", bitmap(240, 240, 0xFFB300, true));
@@ -51,7 +56,8 @@ struct Screen {
             images->addFromMemory("tile" + std::to_string(i) + ".bmp",
                                   bitmap(192, 192, 0x404040 + i * 0x101010, true));
         }
-        text = std::make_unique<TtfText>(window->renderer(), "DejaVu Sans", 18, matchFontFile);
+        text = std::make_unique<TtfText>(window->renderer(), "DejaVu Sans", 18, matchFontFile,
+                                         fit.scale);
     }
     ~Screen() {
         text.reset();
@@ -59,6 +65,7 @@ struct Screen {
         window.reset();
         SdlWindow::stopVideo();
     }
+    ScreenFit fit;
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SdlImageList> images;
     std::unique_ptr<TtfText> text;
@@ -120,6 +127,37 @@ void BM_Frame(benchmark::State& st) {
     st.counters["commands"] = static_cast<double>(commands);
 }
 BENCHMARK(BM_Frame)->Arg(12)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The 1920 x 1080 frame scaled to fill a 3840 x 2160 screen (target: at most 8 ms).
+void BM_ScaledFrame4K(benchmark::State& st) {
+    static Screen& sc = *new Screen(3840, 2160);  // after screen(): SDL is started once
+    FrontendState s = state(static_cast<int>(st.range(0)));
+    NoMessages quiet;
+    ReportOnce reports(quiet);
+    SdlCanvas canvas(sc.window->renderer(), *sc.images, *sc.text, sc.fit);
+    for (auto _ : st) {
+        const Frame frame = compute(s, sc, reports);
+        canvas.execute(frame);
+        canvas.present();
+    }
+}
+BENCHMARK(BM_ScaledFrame4K)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// Start-up's share of filling a 4K screen: a 1920 x 1080 background and a 192-pixel icon
+// with transparent corners, each decoded and scaled smoothly to twice its size.
+void BM_LoadScaledPicture(benchmark::State& st) {
+    static Screen& sc = *new Screen(3840, 2160);
+    const int side = static_cast<int>(st.range(0));
+    const std::string bytes =
+        side == 192 ? bitmap(192, 192, 0x404040, true) : bitmap(kWidth, kHeight, 0x142A5C, false);
+    int n = 0;
+    for (auto _ : st) {
+        SdlImageList images(sc.window->renderer(), sc.window->pixelFormat(), false);
+        images.setScale(sc.fit.scale);
+        images.addFromMemory("p" + std::to_string(n++) + ".bmp", bytes);
+    }
+}
+BENCHMARK(BM_LoadScaledPicture)->Arg(192)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 // The same with a background that has transparent pixels (drawn with blending).
 void BM_FrameKeyedBackground(benchmark::State& st) {

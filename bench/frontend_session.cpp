@@ -3,6 +3,9 @@
 // - CPU over 10 s of an unchanging menu, from /proc, and how many frames were presented;
 // - resident memory (VmRSS, and its peak VmHWM).
 // Frames are noted by a probe preloaded into the program; the program itself is unchanged.
+// Usage: frontend_session [runs] [idle seconds] [theme] [fill]: the cabinet's settings then
+// name that theme, with FillScreen on when `fill` is 1; the start is also measured for a
+// bare SDL window of the screen's size showing one full-screen texture, side by side.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,6 +46,10 @@ pid_t spawn(const fs::path& program, const fs::path& probeFile) {
                           ProgramErrors::Shown);
 }
 
+// The median of `runs` starts of `program` to its first frame, in ms; negative on failure.
+double medianFirstFrame(const fs::path& folder, const fs::path& program, int runs,
+                        const std::string& tag);
+
 bool waitForPresent(const fs::path& file, Present& p, double seconds) {
     const long long until = nowNs() + static_cast<long long>(seconds * 1e9);
     while (nowNs() < until) {
@@ -67,6 +74,25 @@ long cpuTicks(pid_t pid) {
     return utime + stime;
 }
 
+double medianFirstFrame(const fs::path& folder, const fs::path& program, int runs,
+                        const std::string& tag) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const fs::path file = folder / ("presents-" + tag + std::to_string(i));
+        const long long start = nowNs();
+        const pid_t pid = spawnWithProbe(folder, program, ZUM_PROBE, file, ProgramErrors::Shown);
+        Present p;
+        if (pid < 0 || !waitForPresent(file, p, 10)) {
+            if (pid > 0) stop(pid);
+            return -1;
+        }
+        times.push_back((p.ns - start) / 1e6);
+        stop(pid);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +107,12 @@ int main(int argc, char** argv) {
     fs::copy(ZUM_CABINET, folder, fs::copy_options::recursive);
     fs::copy_file(ZUM_FRONTEND, folder / "ZumFE");
     const fs::path program = folder / "ZumFE";
+    const std::string theme = argc > 3 ? argv[3] : "Default";
+    const bool fill = argc > 4 && std::string(argv[4]) == "1";
+    {
+        std::ofstream ini(folder / "ZumTV.ini", std::ios::binary | std::ios::trunc);
+        ini << "[ZumFE]\r\nTheme=" << theme << "\r\nFillScreen=" << (fill ? 1 : 0) << "\r\n";
+    }
 
     std::vector<double> firstFrame;
     for (int i = 0; i < runs; ++i) {
@@ -98,11 +130,20 @@ int main(int argc, char** argv) {
         stop(pid);
     }
     std::sort(firstFrame.begin(), firstFrame.end());
-    std::printf("ZumFE, default cabinet, 1280 x 720 on Xvfb\n");
+    const char* display = std::getenv("ZUM_SCREEN");
+    std::printf("ZumFE, theme \"%s\", FillScreen %s, on a %s Xvfb\n", theme.c_str(),
+                fill ? "on" : "off", display ? display : "");
     std::printf(
         "  process start to first frame presented: median %.1f ms, best %.1f ms, "
         "worst %.1f ms (%d runs)\n",
         firstFrame[firstFrame.size() / 2], firstFrame.front(), firstFrame.back(), runs);
+    const double bare = medianFirstFrame(folder, ZUM_BARE_WINDOW, runs, "bare");
+    if (bare > 0) {
+        std::printf(
+            "  a bare SDL window of the screen's size with one full-screen texture: median %.1f "
+            "ms; ZumFE takes %.2f times as long (target: at most 1.3)\n",
+            bare, firstFrame[firstFrame.size() / 2] / bare);
+    }
 
     const fs::path file = folder / "presents-idle";
     const pid_t pid = spawn(program, file);

@@ -47,7 +47,10 @@ using Shape = std::function<bool(double x, double y)>;
 
 class Picture {
   public:
-    Picture(int w, int h) : w_(w), h_(h), pixels_(static_cast<std::size_t>(w) * h) {}
+    // Shapes and colours by position are given in units of `unit` pixels: a glyph drawn
+    // for one tile size comes out sharp at another.
+    Picture(int w, int h, double unit = 1.0)
+        : w_(w), h_(h), unit_(unit), pixels_(static_cast<std::size_t>(w) * h) {}
     int width() const { return w_; }
     int height() const { return h_; }
     Color& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * w_ + x]; }
@@ -63,16 +66,16 @@ class Picture {
     // Fills every pixel with a colour that depends on its position.
     void paint(const std::function<Color(double x, double y)>& color) {
         for (int y = 0; y < h_; ++y) {
-            for (int x = 0; x < w_; ++x) at(x, y) = color(x + 0.5, y + 0.5);
+            for (int x = 0; x < w_; ++x) at(x, y) = color((x + 0.5) / unit_, (y + 0.5) / unit_);
         }
     }
 
     // How many of a pixel's 16 sample points the shape covers (4 x 4 antialiasing).
-    static int coverage(const Shape& shape, int x, int y) {
+    int coverage(const Shape& shape, int x, int y) const {
         int hits = 0;
         for (int sy = 0; sy < 4; ++sy) {
             for (int sx = 0; sx < 4; ++sx) {
-                if (shape(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4)) ++hits;
+                if (shape((x + (sx + 0.5) / 4) / unit_, (y + (sy + 0.5) / 4) / unit_)) ++hits;
             }
         }
         return hits;
@@ -86,7 +89,7 @@ class Picture {
                 const int hits = coverage(shape, x, y);
                 if (hits == 0) continue;
                 const double a = opacity * hits / 16.0;
-                at(x, y) = mix(at(x, y), color(x + 0.5, y + 0.5), a);
+                at(x, y) = mix(at(x, y), color((x + 0.5) / unit_, (y + 0.5) / unit_), a);
             }
         }
     }
@@ -152,6 +155,7 @@ class Picture {
 
   private:
     int w_, h_;
+    double unit_;
     std::vector<Color> pixels_;
     std::vector<bool> keyed_;
 };
@@ -236,22 +240,24 @@ Shape rotated(Shape s, double cx, double cy, double degrees) {
 
 // Icon tiles: a rounded square of the layout's icon size with a vertical gradient in the
 // item's colour and a soft sheen; the glyph sits in the upper three quarters, above the
-// label. The glyphs are drawn for tiles of 160 x 160.
+// label. The glyphs are drawn for tiles of 160 x 160 and scaled to the layout's size.
+constexpr double kDesignSide = 160;
 int iconSide = 160;
 constexpr double kGlyphY = 62;  // the glyph's centre line
 const Color kWhite = rgb(0xFFFFFF);
 
 Picture tile(int colorHex) {
-    Picture p(iconSide, iconSide);
+    Picture p(iconSide, iconSide, iconSide / kDesignSide);
     const Color base = rgb(colorHex);
     const Color top = mix(base, kWhite, 0.22);
     const Color bottom = mix(base, rgb(0x000000), 0.28);
-    const Shape outline = roundedBox(2, 2, iconSide - 2, iconSide - 2, 30);
-    p.paint([&](double, double y) { return mix(top, bottom, y / iconSide); });
+    constexpr double side = kDesignSide;
+    const Shape outline = roundedBox(2, 2, side - 2, side - 2, 30);
+    p.paint([&](double, double y) { return mix(top, bottom, y / side); });
     // A gloss over the upper half, and a thin bright rim.
-    p.fill(within(outline, ellipse(iconSide / 2.0, -30, 150, 110)), kWhite, 0.10);
-    p.fill(without(outline, roundedBox(6, 6, iconSide - 6, iconSide - 6, 26)),
-           mix(base, kWhite, 0.45), 0.55);
+    p.fill(within(outline, ellipse(side / 2.0, -30, 150, 110)), kWhite, 0.10);
+    p.fill(without(outline, roundedBox(6, 6, side - 6, side - 6, 26)), mix(base, kWhite, 0.45),
+           0.55);
     p.keyOutside(outline);
     return p;
 }
@@ -429,9 +435,11 @@ Picture kartIcon() {
     return p;
 }
 
-// The highlight: a glowing rounded frame that shows around the highlighted tile.
-Picture highlight(int side) {
-    Picture p(side, side);
+// The highlight: a glowing rounded frame that shows around the highlighted tile. Drawn for
+// a side of 200 around a tile of 160, and scaled to the layout's size.
+Picture highlight(int pixels) {
+    constexpr double side = 200;
+    Picture p(pixels, pixels, pixels / side);
     const Shape outer = roundedBox(1, 1, side - 1, side - 1, 44);
     const double half = side / 2.0;
     p.paint([half](double x, double y) {
@@ -602,6 +610,8 @@ TTF_Font* openFont(const char* family, int points) {
 
 Picture background(int w, int h) {
     Picture p(w, h);
+    // The header is drawn for a height of 720 and scaled with the picture.
+    const double k = h / 720.0;
     const Color top = rgb(0x0B1A3A), middle = rgb(0x142A5C), bottom = rgb(0x1A0F3D);
     p.paint([&](double, double y) {
         const double t = y / h;
@@ -620,31 +630,33 @@ Picture background(int w, int h) {
     glow(w * 0.08, h * 0.05, w * 0.35, h * 0.45, rgb(0x00E5FF), 0.22);
     glow(w * 0.95, h * 1.0, w * 0.40, h * 0.45, rgb(0xD500F9), 0.25);
     // A faint floor line under the grid.
-    p.fill(box(w * 0.12, h * 0.905, w * 0.88, h * 0.905 + 2), rgb(0x7FA6FF), 0.25);
+    p.fill(box(w * 0.12, h * 0.925, w * 0.88, h * 0.925 + 2 * k), rgb(0x7FA6FF), 0.25);
     // Fine diagonal lines over the top band.
-    p.fill([&](double x, double y) { return y < h * 0.26 && std::fmod(x + y, 28.0) < 1.2; }, kWhite,
-           0.035);
+    p.fill([&](double x, double y) { return y < h * 0.16 && std::fmod(x + y, 28.0 * k) < 1.2 * k; },
+           kWhite, 0.035);
 
-    if (TTF_Font* title = openFont("DejaVu Sans", 40)) {
+    const auto at = [k](double v) { return static_cast<int>(std::lround(v * k)); };
+    if (TTF_Font* title = openFont("DejaVu Sans", at(40))) {
         TTF_SetFontStyle(title, TTF_STYLE_BOLD);
         const SDL_Color white{255, 255, 255, 255};
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(title, "ZumTV", white)) {
-            p.blend(s, 64, 44, rgb(0x000000), 0.45);  // a soft shadow
-            p.blend(s, 62, 42, kWhite);
+            p.blend(s, at(64), at(22), rgb(0x000000), 0.45);  // a soft shadow
+            p.blend(s, at(62), at(20), kWhite);
             SDL_FreeSurface(s);
         }
         TTF_CloseFont(title);
     }
-    if (TTF_Font* hint = openFont("DejaVu Sans", 14)) {
+    // The hint names the actions, not keys: keys and pad buttons are the owner's choice.
+    if (TTF_Font* hint = openFont("DejaVu Sans", at(14))) {
         const SDL_Color white{255, 255, 255, 255};
-        const char* text = "Arrows: move      Enter: open      Esc: back";
+        const char* text = "Move: the direction controls      Open: Select      Back: Cancel";
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(hint, text, white)) {
-            p.blend(s, 66, 108, rgb(0xB8C8F0), 0.85);
+            p.blend(s, at(66), at(90), rgb(0xB8C8F0), 0.85);
             SDL_FreeSurface(s);
         }
         TTF_CloseFont(hint);
     }
-    p.fill(box(64, 100, 64 + 380, 102), rgb(0x7FA6FF), 0.5);
+    p.fill(box(at(64), at(82), at(64 + 520), at(82) + 2 * k), rgb(0x7FA6FF), 0.5);
     return p;
 }
 

@@ -13,6 +13,8 @@ constexpr std::string_view kKeysSection = "zumfe";
 constexpr std::string_view kTheme = "Theme";
 constexpr std::string_view kDisableScreensaver = "DisableScreensaver";
 constexpr bool kDisableScreensaverDefault = true;
+constexpr std::string_view kFillScreen = "FillScreen";
+constexpr bool kFillScreenDefault = false;
 constexpr KeyCode kNoKeyDefault = vk::NoKey;
 
 // The six keys in the order ZumConf writes them.
@@ -35,13 +37,16 @@ FrontendSettings readFrontendSettings(const IniImage& settings) {
         s.keys.*f.code = settings.readInteger(kSection, f.name, kNoKeyDefault);
     s.disableScreensaver =
         settings.readBool(kSection, kDisableScreensaver, kDisableScreensaverDefault);
+    s.fillScreen = settings.readBool(kSection, kFillScreen, kFillScreenDefault);
     return s;
 }
 
-void writeFrontendAppearance(IniImage& settings, std::string_view theme, bool disableScreensaver) {
+void writeFrontendAppearance(IniImage& settings, std::string_view theme, bool disableScreensaver,
+                             bool fillScreen) {
     // Both spellings are the main window's own; the first write decides a new section's.
     settings.writeString(kAppearanceSection, kTheme, theme);
     settings.writeBool(kKeysSection, kDisableScreensaver, disableScreensaver);
+    settings.writeBool(kKeysSection, kFillScreen, fillScreen);
 }
 
 void writeFrontendKeys(IniImage& settings, const FrontendKeys& keys) {

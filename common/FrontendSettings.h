@@ -23,15 +23,20 @@ struct FrontendSettings {
     std::string theme;  // folder name below "Themes"
     FrontendKeys keys;
     bool disableScreensaver = true;
+    // Scale the theme's frame to the screen's size (absent: off, the frame as the theme
+    // draws it).
+    bool fillScreen = false;
 };
 
-// Reads `Theme`, the six key codes and `DisableScreensaver`; absent or malformed values
-// take their defaults (empty, 0, true). The section's name may have any letter case.
+// Reads `Theme`, the six key codes, `DisableScreensaver` and `FillScreen`; absent or
+// malformed values take their defaults (empty, 0, true, false). The section's name may have any
+// letter case.
 FrontendSettings readFrontendSettings(const IniImage& settings);
 
-// ZumConf's main window: "Theme", then "DisableScreensaver" as "1" or "0". A section
-// created anew is spelled "Zumfe".
-void writeFrontendAppearance(IniImage& settings, std::string_view theme, bool disableScreensaver);
+// ZumConf's main window: "Theme", then "DisableScreensaver" and "FillScreen" as "1" or
+// "0". A section created anew is spelled "Zumfe".
+void writeFrontendAppearance(IniImage& settings, std::string_view theme, bool disableScreensaver,
+                             bool fillScreen);
 // ZumConf's key dialog: the six key codes in the order up, down, left, right, select,
 // cancel, in decimal. A section created anew is spelled "zumfe".
 void writeFrontendKeys(IniImage& settings, const FrontendKeys& keys);

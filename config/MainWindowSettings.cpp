@@ -6,12 +6,13 @@ namespace zum {
 
 MainWindowSettings readMainWindowSettings(const SettingsFile& file) {
     const FrontendSettings stored = readFrontendSettings(file.read());
-    return {stored.theme, stored.disableScreensaver};
+    return {stored.theme, stored.disableScreensaver, stored.fillScreen};
 }
 
 void applyMainWindowSettings(const SettingsFile& file, const MainWindowSettings& settings) {
     file.update([&](IniImage& image) {
-        writeFrontendAppearance(image, settings.theme, settings.disableScreensaver);
+        writeFrontendAppearance(image, settings.theme, settings.disableScreensaver,
+                                settings.fillScreen);
     });
 }
 

@@ -35,6 +35,7 @@ struct FrontendState {
     std::filesystem::path cabinetFolder;  // holds the settings, the menus and the themes
     FrontendKeys keys;
     bool disableScreensaver = true;
+    bool fillScreen = false;
     std::string theme;
     ThemeLayout layout;
     MenuFile menuFile;

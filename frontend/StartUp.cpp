@@ -81,6 +81,7 @@ void startUpSettings(FrontendState& state, const fs::path& programFolder) {
     state.theme = settings.theme;
     state.keys = settings.keys;
     state.disableScreensaver = settings.disableScreensaver;
+    state.fillScreen = settings.fillScreen;
 }
 
 std::string LoadMenuImages(ImageList& images, const fs::path& cabinetFolder,

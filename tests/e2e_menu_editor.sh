@@ -23,15 +23,16 @@ cp -r "$cabinet/Notes" "$work/"
 "$edit" "$work" || fail "the editor did not edit and save the menus"
 grep -q $'^\\[Arcade\\]\r$' "$work/Menu.ini" || fail "no section for the new menu"
 
-# The default theme lays icons of 160 pixels out centred below its title: two rows of three
-# at x = 336, 560, 784 and y = 208, 424; a single icon at 560, 360. The label is drawn low
-# on the icon, so points in its upper part show the picture itself.
+# The end-to-end grid (e2e_lib.sh) lays icons out in cells of 160 pixels: two rows of three
+# at x = 336, 560, 784 and y = 208, 424; a single icon at 560, 360. The theme's icons are
+# 128 pixels, and the label is drawn low in the cell, so points in the icon's upper part
+# show the picture itself.
 picture_pixel() {
   convert "$work/Themes/Default/$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]\n" info:
 }
 shows_picture() {  # x, y, picture
   local point
-  for point in "20 80" "80 20" "100 60" "130 40" "45 45"; do
+  for point in "20 80" "80 20" "100 60" "115 40" "45 45"; do
     set -- "$1" "$2" "$3" $point
     [ "$(pixel $(($1 + $4)) $(($2 + $5)))" = "$(picture_pixel "$3" "$4" "$5")" ] || return 1
   done

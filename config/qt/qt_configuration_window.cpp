@@ -90,6 +90,8 @@ QWidget* ConfigurationWindow::frontendPage() {
 
     disableScreensaverBox_ = new QCheckBox(QStringLiteral("Disable Screensaver"), group);
     disableScreensaverBox_->setObjectName(QStringLiteral("disableScreensaverBox"));
+    fillScreenBox_ = new QCheckBox(QStringLiteral("Fill the screen"), group);
+    fillScreenBox_->setObjectName(QStringLiteral("fillScreenBox"));
     editMenuLayoutButton_ = namedButton("editMenuLayoutButton", "Edit Menu Layout...", group);
     editMenuLayoutButton_->setEnabled(false);  // until a menu editor is handed over
     editKeyAssignmentsButton_ =
@@ -102,6 +104,7 @@ QWidget* ConfigurationWindow::frontendPage() {
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addLayout(themeRow);
     groupLayout->addWidget(disableScreensaverBox_);
+    groupLayout->addWidget(fillScreenBox_);
     groupLayout->addWidget(editMenuLayoutButton_);
     groupLayout->addWidget(editKeyAssignmentsButton_);
 
@@ -207,6 +210,7 @@ void ConfigurationWindow::showEvent(QShowEvent* event) {
 void ConfigurationWindow::fillTabs() {
     const MainWindowSettings stored = readMainWindowSettings(settings_);
     disableScreensaverBox_->setChecked(stored.disableScreensaver);
+    fillScreenBox_->setChecked(stored.fillScreen);
 
     knownThemeNames_ = {stored.theme};
     refreshThemes();
@@ -282,7 +286,7 @@ void ConfigurationWindow::addPendingWork(PendingWork work) {
 void ConfigurationWindow::applyFrontendSettings() {
     const MainWindowSettings edited{
         themeNameToStore(themeList_->currentText().toStdString(), knownThemeNames_),
-        disableScreensaverBox_->isChecked()};
+        disableScreensaverBox_->isChecked(), fillScreenBox_->isChecked()};
     // A name typed that names no folder is asked about; the stored name goes back unasked.
     if (edited.theme != knownThemeNames_.front()) {
         if (const auto folder = missingThemeFolder(cabinetFolder_, edited.theme);

@@ -74,6 +74,7 @@ class ConfigurationWindow : public QWidget {
 
     QComboBox* themeList_ = nullptr;
     QCheckBox* disableScreensaverBox_ = nullptr;
+    QCheckBox* fillScreenBox_ = nullptr;
     QPushButton* editMenuLayoutButton_ = nullptr;
     QPushButton* editKeyAssignmentsButton_ = nullptr;
     QPushButton* applyFrontendButton_ = nullptr;

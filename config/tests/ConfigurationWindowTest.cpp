@@ -66,6 +66,7 @@ TEST(ConfigurationWindow, TabsAndControlsAsGiven) {
     }
     EXPECT_EQ(control<QCheckBox>(w, "disableScreensaverBox")->text(),
               QStringLiteral("Disable Screensaver"));
+    EXPECT_EQ(control<QCheckBox>(w, "fillScreenBox")->text(), QStringLiteral("Fill the screen"));
     auto* themes = control<QComboBox>(w, "themeList");
     EXPECT_TRUE(themes->isEditable());
     EXPECT_EQ(themes->currentText(), QStringLiteral("No themes found...")) << "before it is shown";
@@ -100,6 +101,7 @@ TEST(ConfigurationWindow, NoSettingsFileThenApplyCreatesIt) {
     ConfigurationWindow w(t.path, [] { return 0; });
     w.show();
     EXPECT_TRUE(control<QCheckBox>(w, "disableScreensaverBox")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(w, "fillScreenBox")->isChecked());
     auto* themes = control<QComboBox>(w, "themeList");
     EXPECT_EQ(themes->currentText(), QString());
     EXPECT_EQ(themes->count(), 0);
@@ -108,12 +110,13 @@ TEST(ConfigurationWindow, NoSettingsFileThenApplyCreatesIt) {
     EXPECT_EQ(joysticks->currentText(), QStringLiteral("No joysticks found.."));
 
     QTest::mouseClick(control<QPushButton>(w, "applyFrontendButton"), Qt::LeftButton);
-    EXPECT_EQ(t.read("ZumTV.ini"), "[Zumfe]\r\nTheme=\r\nDisableScreensaver=1\r\n\r\n");
+    EXPECT_EQ(t.read("ZumTV.ini"),
+              "[Zumfe]\r\nTheme=\r\nDisableScreensaver=1\r\nFillScreen=0\r\n\r\n");
 }
 
 TEST(ConfigurationWindow, FilledFromTheCabinetAndWrittenBack) {
     TempFolder t;
-    t.write("zumtv.INI", "[zumfe]\nTheme=Caf\xE9\nDisablescreensaver=0\nUpKey=38\n");
+    t.write("zumtv.INI", "[zumfe]\nTheme=Caf\xE9\nDisablescreensaver=0\nUpKey=38\nfillscreen=1\n");
     for (const char* name : {"Zeta", "arcade", "Default", ".hidden"})
         fs::create_directories(t.path / "Themes" / name);
     t.write("Themes/readme.txt", "");
@@ -134,22 +137,26 @@ TEST(ConfigurationWindow, FilledFromTheCabinetAndWrittenBack) {
     EXPECT_EQ(themes->currentIndex(), -1) << "no entry selected";
     EXPECT_EQ(themes->currentText(), QStringLiteral("Caf\u00e9")) << "shown, though no such folder";
     EXPECT_FALSE(control<QCheckBox>(w, "disableScreensaverBox")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "fillScreenBox")->isChecked());
     auto* joysticks = control<QComboBox>(w, "joystickList");
     EXPECT_EQ(items(*joysticks), (QStringList{"Joystick 0", "Joystick 1", "Joystick 2"}));
     EXPECT_EQ(joysticks->currentText(), QStringLiteral("Joystick 0"));
 
     // Written back unchanged: the same bytes, in the file's own spelling and section.
     QTest::mouseClick(control<QPushButton>(w, "applyFrontendButton"), Qt::LeftButton);
-    EXPECT_EQ(t.read("zumtv.INI"),
-              "[zumfe]\r\nTheme=Caf\xE9\r\nDisableScreensaver=0\r\nUpKey=38\r\n\r\n");
+    EXPECT_EQ(
+        t.read("zumtv.INI"),
+        "[zumfe]\r\nTheme=Caf\xE9\r\nDisableScreensaver=0\r\nUpKey=38\r\nFillScreen=1\r\n\r\n");
 
     // Choosing an entry in the joystick list changes nothing.
     joysticks->setCurrentIndex(2);
     themes->setCurrentIndex(0);
     control<QCheckBox>(w, "disableScreensaverBox")->click();
+    control<QCheckBox>(w, "fillScreenBox")->click();
     QTest::mouseClick(control<QPushButton>(w, "applyFrontendButton"), Qt::LeftButton);
-    EXPECT_EQ(t.read("zumtv.INI"),
-              "[zumfe]\r\nTheme=arcade\r\nDisableScreensaver=1\r\nUpKey=38\r\n\r\n");
+    EXPECT_EQ(
+        t.read("zumtv.INI"),
+        "[zumfe]\r\nTheme=arcade\r\nDisableScreensaver=1\r\nUpKey=38\r\nFillScreen=0\r\n\r\n");
 
     EXPECT_TRUE(asked.empty()) << "the stored name and a listed folder go back unasked";
 

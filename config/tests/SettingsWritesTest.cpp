@@ -31,8 +31,10 @@ TEST(SettingsWrites, NewFilesTakeEachWritersSpellingAndOrder) {
         const MainWindowSettings none = readMainWindowSettings(file);
         EXPECT_EQ(none.theme, "");
         EXPECT_TRUE(none.disableScreensaver);
+        EXPECT_FALSE(none.fillScreen);
         applyMainWindowSettings(file, none);
-        EXPECT_EQ(t.read("ZumTV.ini"), "[Zumfe]\r\nTheme=\r\nDisableScreensaver=1\r\n\r\n");
+        EXPECT_EQ(t.read("ZumTV.ini"),
+                  "[Zumfe]\r\nTheme=\r\nDisableScreensaver=1\r\nFillScreen=0\r\n\r\n");
     }
     {
         TempFolder t;
@@ -87,6 +89,7 @@ TEST(SettingsWrites, OneFileUnderThreeSpellingsAndNoWriterUndoesAnother) {
 
     appearance.theme = "Arcade";
     appearance.disableScreensaver = false;
+    appearance.fillScreen = true;
     applyMainWindowSettings(main, appearance);
     frontendKeys.select = 13;
     applyKeyAssignments(keys, frontendKeys);
@@ -95,7 +98,8 @@ TEST(SettingsWrites, OneFileUnderThreeSpellingsAndNoWriterUndoesAnother) {
     EXPECT_EQ(filesIn(t.path), 1u) << "one file, whatever the spelling";
     const std::string text = t.read("ZUMTV.INI");
     EXPECT_EQ(text.substr(0, text.find("[Other]")),
-              "[ZUMFE]\r\nTheme=Arcade\r\nUpKey=5\r\nDisableScreensaver=0\r\nDownKey=0\r\n"
+              "[ZUMFE]\r\nTheme=Arcade\r\nUpKey=5\r\nDisableScreensaver=0\r\nFillScreen=1\r\n"
+              "DownKey=0\r\n"
               "LeftKey=0\r\nRightKey=0\r\nSelectKey=13\r\nCancelKey=0\r\n\r\n");
     EXPECT_NE(text.find("[Other]\r\nKeep=yes\r\n\r\n[zumjoy]\r\nJoystickID=3\r\n"),
               std::string::npos);
@@ -107,6 +111,7 @@ TEST(SettingsWrites, OneFileUnderThreeSpellingsAndNoWriterUndoesAnother) {
     const FrontendSettings frontend = readFrontendSettings(written);
     EXPECT_EQ(frontend.theme, "Arcade");
     EXPECT_FALSE(frontend.disableScreensaver);
+    EXPECT_TRUE(frontend.fillScreen);
     EXPECT_EQ(frontend.keys.select, 13);
     EXPECT_EQ(readJoystickMapping(written).buttons[1], 66);
 }

@@ -1,6 +1,7 @@
 #include "sdl_image_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Error.h"
 #include "sdl_input_file.h"
@@ -14,6 +15,25 @@ constexpr Uint32 kMagenta = 0xFF00FF;
 Uint32 likeArgb(Uint32 format) {
     if (format == SDL_PIXELFORMAT_RGB888) return format;
     return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// The colour key on 32-bit pixels with alpha where ARGB8888 has it: magenta pixels become
+// fully transparent (all bits 0), every other pixel fully opaque, whatever alpha it had.
+// Returns whether any pixel was magenta.
+bool applyColorKey(void* pixels, int pitch, int width, int height) {
+    bool keyed = false;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] & 0xFFFFFF) == kMagenta) {
+                row[x] = 0;
+                keyed = true;
+            } else {
+                row[x] |= 0xFF000000u;
+            }
+        }
+    }
+    return keyed;
 }
 }  // namespace
 
@@ -30,7 +50,10 @@ SdlImageList::~SdlImageList() {
 // Converts the picture straight into the texture's memory, and applies the colour key on
 // the way: magenta pixels become fully transparent, every other pixel fully opaque,
 // whatever alpha the file carried. A picture with magenta needs a format with alpha.
-SDL_Texture* SdlImageList::upload(SDL_Surface* source, Uint32 format, bool& keyed) const {
+SDL_Texture* SdlImageList::upload(SDL_Surface* source, Uint32 format, bool& keyed,
+                                  bool blended) const {
+    // A scaled picture carries its own alpha (see scaled()).
+    if (blended) format = SDL_PIXELFORMAT_ARGB8888;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, source->w, source->h);
     if (texture == nullptr) return nullptr;
@@ -42,26 +65,50 @@ SDL_Texture* SdlImageList::upload(SDL_Surface* source, Uint32 format, bool& keye
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    keyed = false;
-    for (int y = 0; y < source->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-        for (int x = 0; x < source->w; ++x) {
-            if ((row[x] & 0xFFFFFF) == kMagenta) {
-                row[x] = 0;
-                keyed = true;
-            } else {
-                row[x] |= 0xFF000000u;
-            }
-        }
-    }
+    keyed = blended || applyColorKey(pixels, pitch, source->w, source->h);
     SDL_UnlockTexture(texture);
     if (keyed && format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_DestroyTexture(texture);
-        return upload(source, SDL_PIXELFORMAT_ARGB8888, keyed);
+        return upload(source, SDL_PIXELFORMAT_ARGB8888, keyed, blended);
     }
     // No transparent pixel: the picture is copied as it is, the fastest way there is.
     SDL_SetTextureBlendMode(texture, keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     return texture;
+}
+
+// Scales in premultiplied colour, so that magenta never bleeds into the edge of a shape:
+// transparent pixels become black with alpha 0, the rest opaque, and after the smooth
+// stretch the edge pixels' colour is divided by their alpha again. `blended` tells whether
+// the result has transparent pixels: then it carries alpha, its edges half transparent.
+SDL_Surface* SdlImageList::scaled(SDL_Surface* source, bool& blended) const {
+    const int w = std::max(1, static_cast<int>(std::lround(source->w * scale_)));
+    const int h = std::max(1, static_cast<int>(std::lround(source->h * scale_)));
+    SDL_Surface* from = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (from == nullptr) return nullptr;
+    const bool keyed = applyColorKey(from->pixels, from->pitch, from->w, from->h);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (to == nullptr || SDL_SoftStretchLinear(from, nullptr, to, nullptr) != 0) {
+        if (to) SDL_FreeSurface(to);
+        SDL_FreeSurface(from);
+        return nullptr;
+    }
+    SDL_FreeSurface(from);
+    blended = keyed;
+    if (!keyed) return to;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + y * to->pitch);
+        for (int x = 0; x < w; ++x) {
+            const Uint32 a = row[x] >> 24;
+            if (a > 0 && a < 255) {
+                const auto unmultiply = [a](Uint32 c) {
+                    return std::min<Uint32>(255, c * 255 / a);
+                };
+                row[x] = (a << 24) | (unmultiply((row[x] >> 16) & 0xFF) << 16) |
+                         (unmultiply((row[x] >> 8) & 0xFF) << 8) | unmultiply(row[x] & 0xFF);
+            }
+        }
+    }
+    return to;
 }
 
 void SdlImageList::addSurface(const std::string& name, SDL_Surface* loaded) {
@@ -71,8 +118,17 @@ void SdlImageList::addSurface(const std::string& name, SDL_Surface* loaded) {
         SDL_FreeSurface(loaded);
         if (source == nullptr) throw Error(SDL_GetError());
     }
-    Picture picture{name, nullptr, nullptr, source->w, source->h, false};
-    picture.texture = upload(source, opaqueFormat_, picture.keyed);
+    const int width = source->w;
+    const int height = source->h;
+    bool blended = false;
+    if (scale_ != 1.0) {
+        SDL_Surface* stretched = scaled(source, blended);
+        SDL_FreeSurface(source);
+        if (stretched == nullptr) throw Error(SDL_GetError());
+        source = stretched;
+    }
+    Picture picture{name, nullptr, nullptr, width, height, false, blended};
+    picture.texture = upload(source, opaqueFormat_, picture.keyed, blended);
     if (picture.texture == nullptr) {
         const std::string why = SDL_GetError();
         SDL_FreeSurface(source);
@@ -128,7 +184,7 @@ void SdlImageList::restore() {
     for (Picture& p : pictures_) {
         if (p.surface == nullptr) continue;
         if (p.texture) SDL_DestroyTexture(p.texture);
-        p.texture = upload(p.surface, opaqueFormat_, p.keyed);
+        p.texture = upload(p.surface, opaqueFormat_, p.keyed, p.blended);
     }
 }
 

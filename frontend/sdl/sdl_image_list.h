@@ -23,6 +23,10 @@ class SdlImageList : public ImageList, public PictureCatalog {
     SdlImageList(const SdlImageList&) = delete;
     SdlImageList& operator=(const SdlImageList&) = delete;
 
+    // The pictures added from now on are scaled smoothly by `scale` (their sizes for the
+    // layout stay the theme's): a frame drawn at that scale copies them as they are.
+    void setScale(double scale) { scale_ = scale; }
+
     void add(const std::string& name, const InputFile& file) override;
     // The same from a bitmap file's bytes.
     void addFromMemory(const std::string& name, std::string_view bytes);
@@ -42,17 +46,20 @@ class SdlImageList : public ImageList, public PictureCatalog {
         std::string name;
         SDL_Texture* texture = nullptr;
         SDL_Surface* surface = nullptr;  // kept only to restore the texture
-        int width = 0;
+        int width = 0;                   // the picture's own size, before scaling
         int height = 0;
         bool keyed = false;
+        bool blended = false;  // scaled, with its own alpha
     };
     const Picture* lookup(std::string_view name) const;
     void addSurface(const std::string& name, SDL_Surface* loaded);
-    SDL_Texture* upload(SDL_Surface* source, Uint32 format, bool& keyed) const;
+    SDL_Texture* upload(SDL_Surface* source, Uint32 format, bool& keyed, bool blended) const;
+    SDL_Surface* scaled(SDL_Surface* source, bool& blended) const;
 
     SDL_Renderer* renderer_;
     Uint32 opaqueFormat_;
     bool keepSurfaces_;
+    double scale_ = 1.0;
     std::vector<Picture> pictures_;
     CaseInsensitiveMap<std::size_t> index_;  // the first picture of a name counts
     PictureSize largest_;

@@ -49,7 +49,7 @@ void MainWindow::startUp() {
     missingPictures_.setMuted(!outcome.picturesLoaded);
     startUpMessage_ = outcome.message;
     text_ = std::make_unique<TtfText>(window_->renderer(), state_.layout.FontName,
-                                      state_.layout.FontSize, links_.findFont);
+                                      state_.layout.FontSize, links_.findFont, fit_.scale);
     if (!text_->error().empty()) {
         if (!startUpMessage_.empty()) startUpMessage_ += '\n';
         startUpMessage_ += text_->error();
@@ -61,7 +61,15 @@ void MainWindow::moveWindow(int left, int top) {
 }
 
 void MainWindow::setClientSize(int width, int height) {
-    window_->resize(width, height);
+    if (state_.fillScreen) {
+        const SDL_Point screen = window_->screenSize();
+        fit_ = fitToScreen(width, height, screen.x, screen.y);
+    } else {
+        fit_ = themeSized(width, height);
+    }
+    window_->resize(fit_.windowWidth, fit_.windowHeight);
+    // Start-up loads the pictures after the size: they are made at the frame's scale.
+    images_->setScale(fit_.scale);
 }
 
 void MainWindow::hidePointer() {
@@ -226,7 +234,7 @@ void MainWindow::drawFrame(bool force) {
     }
     // A frame that looks like the last one is not drawn and shown again.
     if (!force && presentedFrames_ > 0 && frame == lastFrame_) return;
-    SdlCanvas sdl(window_->renderer(), *images_, *text_);
+    SdlCanvas sdl(window_->renderer(), *images_, *text_, fit_);
     sdl.execute(frame);
     sdl.present();
     lastFrame_ = std::move(frame);

@@ -11,6 +11,7 @@
 #include "LaunchProgram.h"
 #include "MainLoopLinks.h"
 #include "Messages.h"
+#include "ScreenFit.h"
 #include "StartUp.h"
 
 union SDL_Event;
@@ -68,6 +69,8 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     const std::filesystem::path& programFolder() const { return programFolder_; }
     // What the last drawn frame held, and how many frames were presented.
     const Frame& lastFrame() const { return lastFrame_; }
+    // Where the theme's frame lies in the window (FillScreen scales it to the screen).
+    const ScreenFit& screenFit() const { return fit_; }
     unsigned long presentedFrames() const { return presentedFrames_; }
 
   private:
@@ -92,6 +95,7 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     std::filesystem::path programFolder_;
     MainWindowLinks links_;
     FrontendState state_;
+    ScreenFit fit_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlImageList> images_;
     std::unique_ptr<TtfText> text_;

@@ -126,6 +126,13 @@ Uint32 SdlWindow::pixelFormat() const {
     return format;
 }
 
+SDL_Point SdlWindow::screenSize() const {
+    SDL_Rect bounds{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return {0, 0};
+    return {bounds.w, bounds.h};
+}
+
 void SdlWindow::move(int left, int top) {
     SDL_SetWindowPosition(window_, left, top);
 }

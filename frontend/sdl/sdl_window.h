@@ -30,6 +30,9 @@ class SdlWindow {
     // The window's own pixel format: pictures in it are drawn by plain copies.
     Uint32 pixelFormat() const;
 
+    // The size of the screen that holds the window; 0 x 0 when SDL cannot tell.
+    SDL_Point screenSize() const;
+
     void move(int left, int top);
     void resize(int width, int height);
     void show();

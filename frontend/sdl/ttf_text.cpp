@@ -1,6 +1,7 @@
 #include "ttf_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "sdl_input_file.h"
 
@@ -14,7 +15,7 @@ std::string cString(std::string_view utf8) {
 }  // namespace
 
 TtfText::TtfText(SDL_Renderer* renderer, const std::string& family, int points,
-                 const FontFinder& findFont)
+                 const FontFinder& findFont, double drawScale)
     : renderer_(renderer) {
     if (points < 1) points = kDefaultPoints;
     points = std::min(points, kMaxPoints);
@@ -36,10 +37,19 @@ TtfText::TtfText(SDL_Renderer* renderer, const std::string& family, int points,
         return;
     }
     lineHeight_ = TTF_FontHeight(font_);
+    drawFont_ = font_;
+    if (drawScale > 0 && drawScale != 1.0) {
+        // The same face at a resolution scaled like the frame.
+        const auto dpi = static_cast<unsigned>(std::lround(96 * drawScale));
+        SDL_RWops* drawRw = rwFromInputFile(fontInput_);
+        TTF_Font* scaled = drawRw ? TTF_OpenFontDPIRW(drawRw, 1, points, dpi, dpi) : nullptr;
+        if (scaled != nullptr) drawFont_ = scaled;
+    }
 }
 
 TtfText::~TtfText() {
     dropTextures();
+    if (drawFont_ != nullptr && drawFont_ != font_) TTF_CloseFont(drawFont_);
     if (font_ != nullptr) TTF_CloseFont(font_);
 }
 
@@ -73,7 +83,7 @@ TtfText::Rendered TtfText::render(std::string_view utf8, Rgb color) {
     std::string text = cString(utf8);
     int extent = 0, count = 0;
     // A name longer than any window is drawn as far as a window can show.
-    if (TTF_MeasureUTF8(font_, text.c_str(), kMaxRenderWidth, &extent, &count) == 0) {
+    if (TTF_MeasureUTF8(drawFont_, text.c_str(), kMaxRenderWidth, &extent, &count) == 0) {
         std::size_t bytes = 0;
         for (int chars = 0; bytes < text.size() && chars < count; ++chars) {
             ++bytes;
@@ -87,13 +97,14 @@ TtfText::Rendered TtfText::render(std::string_view utf8, Rgb color) {
     Rendered rendered;
     if (!text.empty()) {
         const SDL_Color c{color.r, color.g, color.b, 255};
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text.c_str(), c)) {
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(drawFont_, text.c_str(), c)) {
             rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             rendered.width = surface->w;
             rendered.height = surface->h;
             SDL_FreeSurface(surface);
             if (rendered.texture != nullptr) {
                 SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(rendered.texture, SDL_ScaleModeLinear);
             }
         }
     }

@@ -21,9 +21,10 @@ class TtfText : public TextMeasurer {
     // Opens the face `findFont` finds for `family` at `points` points on a 96 DPI screen,
     // so that a size means what it means on Windows. Sizes below 1 point take a default
     // size, sizes above kMaxPoints are taken as kMaxPoints. When no font can be opened,
-    // error() says why and every text measures 0 wide and draws nothing.
+    // error() says why and every text measures 0 wide and draws nothing. Texts are measured
+    // at that size and drawn at `drawScale` times it: a scaled frame's text stays sharp.
     TtfText(SDL_Renderer* renderer, const std::string& family, int points,
-            const FontFinder& findFont);
+            const FontFinder& findFont, double drawScale = 1.0);
     ~TtfText() override;
     TtfText(const TtfText&) = delete;
     TtfText& operator=(const TtfText&) = delete;
@@ -69,6 +70,7 @@ class TtfText : public TextMeasurer {
     std::string fontFile_;
     InputFile fontInput_;  // read by the font for as long as it is open
     TTF_Font* font_ = nullptr;
+    TTF_Font* drawFont_ = nullptr;  // font_ itself when not scaled
     int lineHeight_ = 0;
     std::string error_;
     mutable std::unordered_map<std::string, TextSize> sizes_;

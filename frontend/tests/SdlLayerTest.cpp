@@ -43,8 +43,8 @@ class SdlLayerTest : public ::testing::Test {
         text = std::make_unique<TtfText>(window->renderer(), "DejaVu Sans", 12, matchFontFile);
     }
 
-    void draw(const Frame& frame) {
-        SdlCanvas canvas(window->renderer(), *images, *text);
+    void draw(const Frame& frame, const ScreenFit& fit = {}) {
+        SdlCanvas canvas(window->renderer(), *images, *text, fit);
         canvas.execute(frame);
     }
 
@@ -192,6 +192,48 @@ TEST_F(SdlLayerTest, MenuFrameLandsWhereTheLogicSays) {
     }
     EXPECT_GT(ink, 20);  // the text is written in the box
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// A 640 x 480 theme on a 1280 x 720 screen: one and a half times, 160 pixels of black bar
+// at each side.
+TEST_F(SdlLayerTest, ScaledFrameIsCentredBetweenBlackBarsWithSmoothPicturesAndSharpText) {
+    open(1280, 720);
+    const ScreenFit fit = fitToScreen(640, 480, 1280, 720);
+    images->setScale(fit.scale);
+    images->addFromMemory("background.bmp", bitmapBytes(640, 480, kGrey));
+    images->addFromMemory("keyed.bmp", bitmapBytes(40, 40, kGreen, 20));
+    text =
+        std::make_unique<TtfText>(window->renderer(), "DejaVu Sans", 12, matchFontFile, fit.scale);
+    // The layout keeps the theme's sizes.
+    EXPECT_EQ(images->find("keyed.bmp")->width, 40);
+    draw({fill(0, 0, 1280, 720, kRed), picture("background.bmp", 0, 0),
+          picture("keyed.bmp", 100, 100)},
+         fit);
+
+    const std::pair<int, int> bars[] = {{0, 0}, {159, 719}, {1120, 0}, {1279, 360}};
+    for (const auto& [x, y] : bars) EXPECT_EQ(pixel(x, y), kBlack) << x << "," << y;
+    const std::pair<int, int> frame[] = {{160, 0}, {1119, 719}, {640, 360}};
+    for (const auto& [x, y] : frame) EXPECT_EQ(pixel(x, y), kGrey) << x << "," << y;
+    // The picture at (100, 100) of the theme is 60 pixels at (310, 150); its magenta middle
+    // shows the background, and no pink seeps into its edges.
+    EXPECT_EQ(pixel(312, 152), kGreen);
+    EXPECT_EQ(pixel(367, 207), kGreen);
+    EXPECT_EQ(pixel(340, 180), kGrey);
+    EXPECT_EQ(pixel(371, 211), kGrey);
+    int pink = 0;
+    for (int y = 148; y < 212; ++y) {
+        for (int x = 308; x < 372; ++x) {
+            const Rgb p = pixel(x, y);
+            pink += p.r > p.g + 40 && p.b > p.g + 40;
+        }
+    }
+    EXPECT_EQ(pink, 0);
+
+    // Text measures at the theme's size and is drawn from a font at the frame's.
+    const TextSize measured = text->measure("Games");
+    const TtfText::Rendered drawn = text->render("Games", kBlack);
+    EXPECT_NEAR(drawn.width, measured.width * fit.scale, 3);
+    EXPECT_NEAR(drawn.height, measured.height * fit.scale, 3);
 }
 
 TEST_F(SdlLayerTest, TextSizesMeanWhatTheyMeanOnWindows) {

@@ -23,12 +23,13 @@ TEST(FrontendSettings, SectionInAnyCaseAndDefaults) {
     EXPECT_EQ(none.keys.up, 0);
     EXPECT_EQ(none.keys.cancel, 0);
     EXPECT_TRUE(none.disableScreensaver);
+    EXPECT_FALSE(none.fillScreen);
 
     for (const char* section : {"ZUMFE", "zumfe", "ZumFE", "Zumfe"}) {
         const FrontendSettings s = readFrontendSettings(IniImage::parse(
             std::string("[") + section +
             "]\nTheme=Arcade\\Dark\nUpKey=0x26\nDownKey=40\nLeftKey=$25\nRightKey=39\n"
-            "SelectKey=13\nCancelKey=27\nDisableScreensaver=0\n"));
+            "SelectKey=13\nCancelKey=27\nDisableScreensaver=0\nFillScreen=1\n"));
         EXPECT_EQ(s.theme, "Arcade\\Dark") << section;
         EXPECT_EQ(s.keys.up, 38) << section;
         EXPECT_EQ(s.keys.down, 40);
@@ -37,6 +38,7 @@ TEST(FrontendSettings, SectionInAnyCaseAndDefaults) {
         EXPECT_EQ(s.keys.select, 13);
         EXPECT_EQ(s.keys.cancel, 27);
         EXPECT_FALSE(s.disableScreensaver);
+        EXPECT_TRUE(s.fillScreen) << section;
     }
     // A word is not a Boolean: the default stands.
     EXPECT_TRUE(readFrontendSettings(IniImage::parse("[ZumFE]\nDisableScreensaver=false\n"))

@@ -18,6 +18,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 lay_default_cabinet() {
   mkdir -p "$work/Themes"
   cp -r "$1/Themes/Default" "$work/Themes/"
+  # The grid these scripts' coordinates were worked out for: three columns of 160-pixel
+  # icons (the theme's pictures are drawn at its own sizes; the highlight still frames them).
+  printf '1280\n720\nDejaVu Sans\n18\nclNavy\n200\n160\n64\n56\n3\n' \
+    > "$work/Themes/Default/resolution.txt"
   cp "$zumfe" "$work/ZumFE"
   export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
 }

@@ -3,7 +3,8 @@
 # install tree with a temporary home. Keys go in through XTest (xdotool); screenshots, the
 # files of the cabinet folder, ZumJoy's guard and the processes show what happened.
 # Usage: session_test.sh <install tree, prefix /usr> <e2e_lib.sh> <zumjoy_guard_held>
-#                        <first-start|signal|bad-input|cabinet-option> [shots folder]
+#                        <first-start|signal|bad-input|cabinet-option|screen-1080p|
+#                         screen-unknown> [shots folder]
 set -euo pipefail
 tree=$(cd "$1" && pwd -P)
 lib=$2
@@ -36,9 +37,15 @@ export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus"
 cabinet=$XDG_DATA_HOME/zum
 log=$work/session.log
 
-# The default theme: six items in two rows of three (see e2e_actions.sh).
-col() { echo $((336 + ($1 - 1) % 3 * 224)); }
-row() { echo $((172 + ($1 - 1) / 3 * 216)); }
+# The default theme at 1280 x 720: six items, four in the first row at x = 288, 480, 672,
+# 864, y = 360, and two centred below at x = 480, 672, y = 528. The highlight (160, gold)
+# lies 16 pixels around the icon (128).
+col() {
+  local c=$((($1 - 1) % 4))
+  [ "$1" -le 4 ] || c=$((c + 1))
+  echo $((288 + c * 192))
+}
+row() { echo $((360 + ($1 - 1) / 4 * 168)); }
 highlight_on() { is_gold $(($(col "$1") - 10)) $(($(row "$1") + 80)); }
 expect_highlight() { eventually "$2" highlight_on "$1" || fail "$2: the highlight is not on item $1"; }
 
@@ -102,7 +109,7 @@ second_joy_refused() {
 quit_from_menu() {
   local select=$1
   expect_highlight 1 main-menu
-  key Down; key Right; key Right
+  key Right; key Down; key Right
   expect_highlight 6 on-system
   key "$select"
   key "$select"
@@ -128,7 +135,34 @@ no_process_left() {
   guard_free || fail "ZumJoy's guard is still held"
 }
 
+theme_setting() { tr -d '\r' <"$cabinet/ZumTV.ini" | grep -i '^Theme='; }
+# The 1080p theme's first item: icon (192) at 432, 540, its highlight (240) 24 around it.
+on_1080p_item_1() { is_gold $((432 - 15)) $((540 + 120)); }
+# The root window's weave is black and white; the theme's dark blue background is neither.
+covered_at() {
+  local r g b
+  read -r r g b < <(pixel "$1" "$2")
+  [ "$b" -gt 30 ] && [ "$b" -lt 250 ] && [ "$r" -lt 200 ]
+}
+
 case "$scenario" in
+screen-1080p)
+  # A first start on a 1920 x 1080 screen takes the 1080p theme, edge to edge.
+  start_session
+  [ "$(theme_setting)" = "Theme=Default 1080p" ] || fail "the new cabinet's theme: $(theme_setting)"
+  eventually 1080p-item-1 on_1080p_item_1 || fail "the 1080p theme's highlight is not on item 1"
+  covered_at 1910 1070 || fail "the bottom right corner is not the theme's ($(pixel 1910 1070))"
+  covered_at 5 5 || fail "the top left corner is not the theme's ($(pixel 5 5))"
+  ;;
+screen-unknown)
+  # Without a screen size the template's theme stays, and the front end comes up.
+  mkdir "$work/no-size"
+  printf '#!/bin/sh\nexit 1\n' >"$work/no-size/xdpyinfo"
+  chmod +x "$work/no-size/xdpyinfo"
+  PATH=$work/no-size:$PATH start_session
+  cmp "$template/ZumTV.ini" "$cabinet/ZumTV.ini" || fail "the template's settings were changed"
+  [ "$(theme_setting)" = "Theme=Default" ] || fail "the new cabinet's theme: $(theme_setting)"
+  ;;
 first-start)
   [ ! -e "$cabinet" ] || fail "a cabinet folder before the first start"
   start_session
