@@ -130,6 +130,15 @@ long differing(const Shot& a, const Shot& b, int firstRow = 0) {
     return n;
 }
 
+// The front end works in its own folder: the default cabinet goes beside a copy of it.
+// Returns the copy.
+fs::path layOutCabinet(const TempFolder& cabinet) {
+    fs::copy(ZUM_CABINET, cabinet.path, fs::copy_options::recursive);
+    const fs::path program = cabinet.path / "ZumFE";
+    fs::copy_file(ZUM_FRONTEND, program);
+    return program;
+}
+
 // The clock at the top of the frame changes every second by itself: the waits for what a
 // key did look below it (the grid starts lower).
 long differingBelowTheClock(const Shot& a, const Shot& b) {
@@ -139,11 +148,8 @@ long differingBelowTheClock(const Shot& a, const Shot& b) {
 }  // namespace
 
 TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
-    // The front end works in its own folder: the cabinet goes beside a copy of it.
     TempFolder cabinet;
-    fs::copy(ZUM_CABINET, cabinet.path, fs::copy_options::recursive);
-    const fs::path program = cabinet.path / "ZumFE";
-    fs::copy_file(ZUM_FRONTEND, program);
+    const fs::path program = layOutCabinet(cabinet);
 
     // The cabinet's own joystick section, and the front end's keys it must send.
     const zum::JoystickMapping mapping = zum::loadJoystickMapping(cabinet.path);
@@ -281,9 +287,7 @@ Window windowWhenShown(Display* d, FrontEnd& program) {
 // highlight, button 1 opens the highlighted menu.
 TEST(FrontEndDrive, ZumJoyDrivesTheFrontEndFromAnEmulatedPad) {
     TempFolder cabinet;
-    fs::copy(ZUM_CABINET, cabinet.path, fs::copy_options::recursive);
-    const fs::path frontEndProgram = cabinet.path / "ZumFE";
-    fs::copy_file(ZUM_FRONTEND, frontEndProgram);
+    const fs::path frontEndProgram = layOutCabinet(cabinet);
     const zum::JoystickMapping mapping = zum::loadJoystickMapping(cabinet.path);
     ASSERT_EQ(mapping.joystickId, 0);
     ASSERT_NE(mapping.right, 0);
