@@ -176,11 +176,8 @@ QWidget* ConfigurationWindow::joystickPage() {
 
 void ConfigurationWindow::showToolWindow(QWidget* window) {
     if (!window) return;
-    // Shown the first time beside this window, not over it: a cabinet session often has no
-    // window manager to place it.
-    if (!window->testAttribute(Qt::WA_WState_ExplicitShowHide))
-        window->move(frameGeometry().topRight() + QPoint(8, 0));
-    bringToFront(*window);
+    // Placed by ZumConf: a cabinet session often has no window manager to place it.
+    showOnScreen(*window, this);
 }
 
 void ConfigurationWindow::setMenuEditor(QWidget* editor) {

@@ -24,6 +24,7 @@ namespace {
 constexpr std::size_t kQuitKeyRow = 4;
 constexpr std::size_t kFirstButtonRow = 5;
 constexpr int kButtonsPerColumn = 16;
+constexpr int kQuitBoxesPerLine = 8;
 
 std::size_t rowOfButton(int button) {
     return kFirstButtonRow + static_cast<std::size_t>(button - 1);
@@ -45,17 +46,22 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     quitCheckBoxes_.assign(rows, nullptr);
 
     // Created in reading order, which is the focus order: the left column, then the right.
+    // The stick and the quit sequence sit beside the buttons, so that the dialog with its
+    // frame fits a 1280x720 TV.
     auto* left = new QVBoxLayout;
+    left->setSpacing(4);
     left->addWidget(axisGroup());
     left->addWidget(quitSequenceGroup());
     left->addStretch();
     auto* right = new QVBoxLayout;
+    right->setSpacing(2);
     right->addWidget(buttonsGroup());
     right->addWidget(new QLabel(QStringLiteral("Double click to clear."), this));
     right->addStretch();
     auto* columns = new QHBoxLayout;
+    columns->setSpacing(6);
     columns->addLayout(left);
-    columns->addLayout(right);
+    columns->addLayout(right, 1);
 
     // While the joystick cannot be read; the captions stay as they are.
     notConnectedLine_ = new QLabel(this);
@@ -110,6 +116,9 @@ void JoystickAssignmentDialog::addKeyRow(std::size_t row, QGridLayout& grid, int
     field->setObjectName(QString::fromLatin1(r.field));
     if (r.control == JoystickControl::Button)
         field->setAccessibleName(QStringLiteral("Button %1").arg(r.button));
+    // Room for the longest key names ("Backspace", "Page Down") in the narrowest field.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("Page Down")) +
+                           12);
     label->setBuddy(field);
     grid.addWidget(label, line, column);
     grid.addWidget(field, line, column + 1);
@@ -123,6 +132,8 @@ void JoystickAssignmentDialog::addKeyRow(std::size_t row, QGridLayout& grid, int
 QWidget* JoystickAssignmentDialog::axisGroup() {
     auto* group = new QGroupBox(QStringLiteral("Axis"), this);
     auto* grid = new QGridLayout(group);
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(6, 4, 6, 4);
     for (int line = 0; line < 4; ++line)
         addKeyRow(static_cast<std::size_t>(line), *grid, line, 0, group);
     grid->setColumnStretch(1, 1);
@@ -131,43 +142,54 @@ QWidget* JoystickAssignmentDialog::axisGroup() {
 
 QWidget* JoystickAssignmentDialog::quitSequenceGroup() {
     auto* group = new QGroupBox(QStringLiteral("Quit Sequence"), this);
-    auto* grid = new QGridLayout(group);
+    auto* layout = new QVBoxLayout(group);
+    layout->setSpacing(4);
+    // "Enable" first: it unlocks the boxes and the key below it.
+    quitSequenceEnabledBox_ = new QCheckBox(QStringLiteral("Enable"), group);
+    quitSequenceEnabledBox_->setObjectName(QStringLiteral("quitSequenceBox"));
+    connect(quitSequenceEnabledBox_, &QCheckBox::toggled, this,
+            &JoystickAssignmentDialog::switchQuitSequence);
+    layout->addWidget(quitSequenceEnabledBox_);
+    auto* grid = new QGridLayout;
     grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(4);
     const auto rows = joystickAssignmentRows();
     for (int button = 1; button <= kJoystickButtons; ++button) {
         const std::size_t row = rowOfButton(button);
         auto* box = new QCheckBox(QString::number(button), group);
         box->setObjectName(QString::fromLatin1(rows[row].checkBox));
         box->setAccessibleName(QStringLiteral("Quit button %1").arg(button));
-        grid->addWidget(box, (button - 1) % kButtonsPerColumn, (button - 1) / kButtonsPerColumn);
+        grid->addWidget(box, (button - 1) / kQuitBoxesPerLine, (button - 1) % kQuitBoxesPerLine);
         connect(box, &QCheckBox::toggled, this, [this, button](bool checked) {
             mapping_.quitButtons[static_cast<std::size_t>(button - 1)] = checked;
             if (!filling_) setPending(true);
         });
         quitCheckBoxes_[row] = box;
     }
+    layout->addLayout(grid);
+    auto* quitKeyLabel = new QLabel(QStringLiteral("Quit key:"), group);
+    quitKeyLabel->setObjectName(QStringLiteral("quitKeyLabel"));
     auto* quitKey = new KeyCaptureEdit(group);
     quitKey->setObjectName(QString::fromLatin1(rows[kQuitKeyRow].field));
     quitKey->setAccessibleName(QStringLiteral("Quit key"));
+    quitKeyLabel->setBuddy(quitKey);
     connect(quitKey, &KeyCaptureEdit::keyCaptured, this,
             [this](KeyCode code) { setKey(kQuitKeyRow, code); });
     connect(quitKey, &KeyCaptureEdit::doubleClicked, this,
             [this] { setKey(kQuitKeyRow, vk::NoKey); });
     fields_[kQuitKeyRow] = quitKey;
-    quitSequenceEnabledBox_ = new QCheckBox(QStringLiteral("Enable"), group);
-    quitSequenceEnabledBox_->setObjectName(QStringLiteral("quitSequenceBox"));
-    connect(quitSequenceEnabledBox_, &QCheckBox::toggled, this,
-            &JoystickAssignmentDialog::switchQuitSequence);
-    grid->setRowMinimumHeight(kButtonsPerColumn, 4);
-    grid->addWidget(quitKey, kButtonsPerColumn + 1, 0, 1, 2);
-    grid->addWidget(quitSequenceEnabledBox_, kButtonsPerColumn + 2, 0, 1, 2);
+    auto* quitKeyRow = new QHBoxLayout;
+    quitKeyRow->addWidget(quitKeyLabel);
+    quitKeyRow->addWidget(quitKey, 1);
+    layout->addLayout(quitKeyRow);
     return group;
 }
 
 QWidget* JoystickAssignmentDialog::buttonsGroup() {
     auto* group = new QGroupBox(QStringLiteral("Buttons"), this);
     auto* grid = new QGridLayout(group);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(1);
+    grid->setContentsMargins(6, 4, 6, 4);
     for (int button = 1; button <= kJoystickButtons; ++button) {
         addKeyRow(rowOfButton(button), *grid, (button - 1) % kButtonsPerColumn,
                   2 * ((button - 1) / kButtonsPerColumn), group);

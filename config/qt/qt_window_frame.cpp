@@ -2,6 +2,9 @@
 
 #include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
+
+#include "WindowPlacement.h"
 
 namespace zum {
 
@@ -24,6 +27,44 @@ void bringToFront(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+namespace {
+
+ScreenRect rectOf(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+// What the window manager adds around `window`; the usual allowance until it has said.
+FrameMargins marginsOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    if (frame == inner) return kFrameAllowance;
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
+void showOnScreen(QWidget& window, const QWidget* beside) {
+    const bool firstTime = !window.testAttribute(Qt::WA_WState_ExplicitShowHide);
+    QScreen* screen = beside ? beside->screen() : window.screen();
+    if (screen) {
+        const ScreenRect area = rectOf(screen->availableGeometry());
+        const FrameMargins margins =
+            marginsOf(firstTime && beside && beside->isVisible() ? *beside : window);
+        ScreenRect frame = framed(window.width(), window.height(), margins);
+        ScreenPoint at;
+        if (firstTime && beside && beside->isVisible()) {
+            at = firstPlacement(frame, rectOf(beside->frameGeometry()), area);
+        } else {
+            frame.x = window.frameGeometry().x();
+            frame.y = window.frameGeometry().y();
+            at = keptOnScreen(frame, area);
+        }
+        window.move(at.x, at.y);  // a window's position is its frame's
+    }
+    bringToFront(window);
 }
 
 void showErrorBox(QWidget* window, const QString& message) {

@@ -27,6 +27,11 @@ void makeFixedWindow(QWidget& window, QSize startSize, ContentsRoom room);
 // the front; its state is kept as it is.
 void bringToFront(QWidget& window);
 
+// Shows `window` like bringToFront, placed with its frame fully on the screen: the first
+// time beside `beside` (the main window) where there is room, else over it; afterwards
+// where it was, pulled back onto the screen.
+void showOnScreen(QWidget& window, const QWidget* beside);
+
 // ZumConf's error message box over `window`: "ZumConf", the critical icon, `message` (a
 // failure's "Cannot create file ...") and "OK".
 void showErrorBox(QWidget* window, const QString& message);

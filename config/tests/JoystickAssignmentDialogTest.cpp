@@ -63,13 +63,17 @@ TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
         }
     }
 
-    // Focus order: the axis fields, the quit check boxes by number, the quit key,
-    // "Enable", the button fields by number, "Apply".
-    QStringList expected{"upKeyField", "downKeyField", "leftKeyField", "rightKeyField"};
+    // "Enable" sits above the quit boxes it unlocks; the quit key field has its label.
+    EXPECT_EQ(control<QLabel>(d, "quitKeyLabel")->text(), QStringLiteral("Quit key:"));
+    EXPECT_EQ(control<QLabel>(d, "quitKeyLabel")->buddy(), control<QLineEdit>(d, "quitKeyField"));
+
+    // Focus order: the axis fields, "Enable", the quit check boxes by number, the quit key,
+    // the button fields by number, "Apply".
+    QStringList expected{"upKeyField", "downKeyField", "leftKeyField", "rightKeyField",
+                         "quitSequenceBox"};
     const auto rows = joystickAssignmentRows();
     for (int n = 1; n <= 32; ++n) expected << QString::fromLatin1(rows[4 + n].checkBox);
-    expected << "quitKeyField"
-             << "quitSequenceBox";
+    expected << "quitKeyField";
     for (int n = 1; n <= 32; ++n) expected << QString::fromLatin1(rows[4 + n].field);
     expected << "applyJoystickButton";
     control<QCheckBox>(d, "quitSequenceBox")->setChecked(true);  // everything enabled

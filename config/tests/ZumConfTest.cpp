@@ -6,10 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <filesystem>
 
 #include "QtTestSupport.h"
 #include "TempFolder.h"
+#include "WindowPlacement.h"
+#include "new_item_dialog.h"
+#include "new_menu_dialog.h"
 #include "zumconf_program.h"
 
 using zum::test::TempFolder;
@@ -50,6 +54,56 @@ TEST(ZumConf, WindowsAtStartAndTheirShowButtons) {
     EXPECT_TRUE(windows.joystickAssignmentDialog.isVisible());
     EXPECT_TRUE(windows.mainWindow.isVisible());
     EXPECT_FALSE(fs::exists(t.path / "ZumTV.ini")) << "nothing written unasked";
+}
+
+// Every window, with the frame a window manager adds, fits a 1280x720 TV; each is shown with
+// its frame on the screen, beside the main window where there is room, the first time and
+// every time after.
+TEST(ZumConf, EveryWindowFitsTheSmallestScreenAndIsShownOnIt) {
+    TempFolder t;
+    ZumConfJoysticks joysticks;
+    ZumConfWindows windows(t.path, joysticks);
+    windows.mainWindow.show();
+    QWidget* const all[] = {&windows.mainWindow,
+                            &windows.keyAssignmentDialog,
+                            &windows.menuEditor,
+                            &windows.joystickAssignmentDialog,
+                            &windows.menuEditor.newMenuDialog(),
+                            &windows.menuEditor.newItemDialog()};
+    for (QWidget* w : all) {
+        EXPECT_TRUE(fitsOn(framed(w->width(), w->height(), kFrameAllowance), kSmallestScreen))
+            << w->objectName().toStdString() << " " << w->width() << "x" << w->height();
+    }
+
+    const QRect screen = windows.mainWindow.screen()->availableGeometry();
+    struct Tool {
+        const char* button;
+        QWidget* window;
+    };
+    const Tool tools[] = {{"editKeyAssignmentsButton", &windows.keyAssignmentDialog},
+                          {"editMenuLayoutButton", &windows.menuEditor},
+                          {"editJoystickAssignmentsButton", &windows.joystickAssignmentDialog}};
+    const auto showTool = [&](const Tool& tool) {
+        QTest::mouseClick(control<QPushButton>(windows.mainWindow, tool.button), Qt::LeftButton);
+        EXPECT_TRUE(tool.window->isVisible()) << tool.button;
+    };
+    // The main window at the screen's right edge: no room on its right.
+    windows.mainWindow.move(screen.right() - windows.mainWindow.frameGeometry().width() + 1,
+                            screen.top());
+    for (const Tool& tool : tools) {
+        showTool(tool);
+        const QRect frame = tool.window->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << tool.button;
+        EXPECT_FALSE(frame.intersects(windows.mainWindow.frameGeometry()) &&
+                     frame.width() + windows.mainWindow.frameGeometry().width() + kBesideGap <=
+                         screen.width())
+            << tool.button << ": over the main window though there was room beside it";
+        // Moved half off the screen and shown again: back on it.
+        tool.window->hide();
+        tool.window->move(screen.right() - 10, screen.bottom() - 10);
+        showTool(tool);
+        EXPECT_TRUE(screen.contains(tool.window->frameGeometry())) << tool.button;
+    }
 }
 
 // Each opening of a dialog that holds no edits waiting for Apply shows the settings file as
