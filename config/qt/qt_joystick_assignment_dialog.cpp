@@ -10,7 +10,9 @@
 #include <bit>
 
 #include "JoystickAssignments.h"
+#include "KeyAssignments.h"
 #include "KeyName.h"
+#include "PadInStep.h"
 #include "menu_editor_widgets.h"
 #include "qt_joystick_watch.h"
 #include "qt_key_capture.h"
@@ -52,6 +54,7 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     left->setSpacing(4);
     left->addWidget(axisGroup());
     left->addWidget(quitSequenceGroup());
+    left->addWidget(padStepGroup());
     left->addStretch();
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
@@ -105,6 +108,30 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
                           return false;
                       },
                       kMonitorIntervalMs, this);
+}
+
+QWidget* JoystickAssignmentDialog::padStepGroup() {
+    auto* box = new QWidget(this);
+    padStepLine_ = new QLabel(box);
+    padStepLine_->setObjectName(QStringLiteral("padStepLine"));
+    padStepLine_->setWordWrap(true);
+    useFrontEndKeysButton_ = new QPushButton(QStringLiteral("Use the front end's keys"), box);
+    useFrontEndKeysButton_->setObjectName(QStringLiteral("useFrontEndKeysButton"));
+    useFrontEndKeysButton_->setAutoDefault(false);
+    connect(useFrontEndKeysButton_, &QPushButton::clicked, this,
+            &JoystickAssignmentDialog::useFrontEndKeys);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(padStepLine_);
+    layout->addWidget(useFrontEndKeysButton_, 0, Qt::AlignLeft);
+    for (QWidget* w :
+         {static_cast<QWidget*>(padStepLine_), static_cast<QWidget*>(useFrontEndKeysButton_)}) {
+        QSizePolicy keepRoom = w->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keepRoom);
+        w->hide();
+    }
+    return box;
 }
 
 void JoystickAssignmentDialog::addKeyRow(std::size_t row, QGridLayout& grid, int line, int column,
@@ -202,9 +229,7 @@ QWidget* JoystickAssignmentDialog::buttonsGroup() {
 void JoystickAssignmentDialog::loadAssignments() {
     filling_ = true;
     mapping_ = readJoystickAssignments(settings_);
-    const auto rows = joystickAssignmentRows();
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        fields_[r]->setText(QString::fromStdString(KeyName(assignedKey(mapping_, rows[r]))));
+    showKeys();
     // Setting a box copies its state into the flags: take the flags first.
     const JoystickMapping stored = mapping_;
     quitSequenceEnabledBox_->setChecked(stored.quitSequenceEnabled);
@@ -213,11 +238,63 @@ void JoystickAssignmentDialog::loadAssignments() {
             stored.quitButtons[static_cast<std::size_t>(button - 1)]);
     switchQuitSequence();
     filling_ = false;
+    updatePadStep();
+}
+
+void JoystickAssignmentDialog::showKeys() {
+    const auto rows = joystickAssignmentRows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        fields_[r]->setText(QString::fromStdString(KeyName(assignedKey(mapping_, rows[r]))));
+}
+
+void JoystickAssignmentDialog::updatePadStep() {
+    FrontendKeys frontEnd;
+    try {
+        frontEnd = readKeyAssignments(settings_);  // the one settings file, its ZumFE keys
+    } catch (const std::exception&) {
+        return;  // unreadable now: Apply says why
+    }
+    const PadStep step = padStep(mapping_, frontEnd);
+    if (step.stick && step.buttons)
+        padStepLine_->setText(QStringLiteral(
+            "The stick and buttons 1 and 2 do not send the front end's keys: ZumFE will not "
+            "follow this pad."));
+    else if (step.stick)
+        padStepLine_->setText(
+            QStringLiteral("The stick does not send the front end's Up, Down, "
+                           "Left and Right keys: ZumFE will not follow it."));
+    else if (step.buttons)
+        padStepLine_->setText(
+            QStringLiteral("Buttons 1 and 2 do not send the front end's Select "
+                           "and Cancel keys: ZumFE will not follow them."));
+    padStepLine_->setVisible(!step.inStep());
+    useFrontEndKeysButton_->setVisible(!step.inStep());
+}
+
+void JoystickAssignmentDialog::useFrontEndKeys() {
+    try {
+        mapping_ = withFrontEndKeys(mapping_, readKeyAssignments(settings_));
+    } catch (const std::exception& failure) {
+        showErrorBox(this, shownText(failure.what()));
+        return;
+    }
+    showKeys();
+    setPending(true);
+    updatePadStep();
+}
+
+void JoystickAssignmentDialog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) updatePadStep();
 }
 
 void JoystickAssignmentDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (event->spontaneous() || pending_) return;
+    if (event->spontaneous()) return;
+    if (pending_) {
+        updatePadStep();
+        return;
+    }
     const std::int32_t watched = mapping_.joystickId;
     loadAssignments();
     if (mapping_.joystickId != watched) {
@@ -236,6 +313,7 @@ void JoystickAssignmentDialog::setKey(std::size_t row, KeyCode code) {
     assignedKey(mapping_, joystickAssignmentRows()[row]) = code;
     fields_[row]->setText(QString::fromStdString(KeyName(code)));
     setPending(true);
+    updatePadStep();
 }
 
 void JoystickAssignmentDialog::switchQuitSequence() {

@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "JoystickAssignments.h"
 #include "KeyAssignments.h"
 #include "KeyName.h"
+#include "PadInStep.h"
 #include "menu_editor_widgets.h"
 #include "qt_key_capture.h"
 #include "qt_window_frame.h"
@@ -20,7 +22,9 @@ namespace zum {
 
 KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFolder,
                                          QWidget* parent)
-    : QWidget(parent), settings_(cabinetFolder, kKeyDialogSettingsName) {
+    : QWidget(parent),
+      settings_(cabinetFolder, kKeyDialogSettingsName),
+      padSettings_(cabinetFolder, kJoystickDialogSettingsName) {
     setObjectName(QStringLiteral("keyAssignmentDialog"));
     setWindowTitle(QStringLiteral("Edit Key Assignments"));
 
@@ -71,8 +75,18 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     applyRow->addWidget(notAppliedLine_);
     applyRow->addStretch();
     applyRow->addWidget(apply);
+    // Two fixed lines: a wrapped label would not claim its height in the fixed window.
+    padStepLine_ = new QLabel(QStringLiteral("The pad does not send these keys: after Apply,\n"
+                                             "ZumFE will not follow the pad."),
+                              page);
+    padStepLine_->setObjectName(QStringLiteral("padStepLine"));
+    QSizePolicy keepRoom = padStepLine_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    padStepLine_->setSizePolicy(keepRoom);
+    padStepLine_->hide();
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addLayout(top);
+    pageLayout->addWidget(padStepLine_);
     pageLayout->addStretch();
     pageLayout->addLayout(applyRow);
 
@@ -89,12 +103,27 @@ void KeyAssignmentDialog::loadKeys() {
     const auto rows = keyAssignmentRows();
     for (std::size_t r = 0; r < rows.size(); ++r)
         fields_[r]->setText(QString::fromStdString(KeyName(keys_.*rows[r].key)));
+    updatePadStep();
+}
+
+void KeyAssignmentDialog::updatePadStep() {
+    try {
+        padStepLine_->setVisible(!padStep(readJoystickAssignments(padSettings_), keys_).inStep());
+    } catch (const std::exception&) {
+        // unreadable now: Apply says why
+    }
+}
+
+void KeyAssignmentDialog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) updatePadStep();
 }
 
 void KeyAssignmentDialog::capture(std::size_t row, KeyCode code) {
     keys_.*keyAssignmentRows()[row].key = code;
     fields_[row]->setText(QString::fromStdString(KeyName(code)));
     setPending(true);
+    updatePadStep();
 }
 
 void KeyAssignmentDialog::setPending(bool pending) {
@@ -104,7 +133,11 @@ void KeyAssignmentDialog::setPending(bool pending) {
 
 void KeyAssignmentDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous() && !pending_) loadKeys();
+    if (event->spontaneous()) return;
+    if (pending_)
+        updatePadStep();
+    else
+        loadKeys();
 }
 
 void KeyAssignmentDialog::applyKeys() {

@@ -32,16 +32,22 @@ class KeyAssignmentDialog : public QWidget {
   protected:
     // Each opening shows the file as it is now, unless edits wait for Apply.
     void showEvent(QShowEvent* event) override;
+    // Coming to the front: the pad's keys may have changed meanwhile.
+    void changeEvent(QEvent* event) override;
 
   private:
     void loadKeys();
     void capture(std::size_t row, KeyCode code);
     void setPending(bool pending);
+    // The line shown while the pad does not send the keys the dialog holds.
+    void updatePadStep();
 
     SettingsFile settings_;
+    SettingsFile padSettings_;  // the same file, as the joystick dialog names it
     FrontendKeys keys_;
     std::array<KeyCaptureEdit*, 6> fields_{};  // in the order of keyAssignmentRows()
     QLabel* notAppliedLine_ = nullptr;
+    QLabel* padStepLine_ = nullptr;
     bool pending_ = false;
 };
 

@@ -12,6 +12,7 @@
 
 #include "JoystickAssignments.h"
 #include "JoystickSectionText.h"
+#include "KeyName.h"
 #include "QtTestSupport.h"
 #include "TempFolder.h"
 #include "qt_joystick_assignment_dialog.h"
@@ -28,6 +29,73 @@ using test::control;
 
 JoystickOpener noJoystick() {
     return [](std::int32_t) { return [] { return std::optional<JoystickState>(); }; };
+}
+
+// The front end as its owner set it (I/K/J/L, Space, Backspace) and a pad section.
+std::string cabinetWithPad(const std::string& padKeys) {
+    return "[ZumFE]\r\nUpKey=73\r\nDownKey=75\r\nLeftKey=74\r\nRightKey=76\r\nSelectKey=32\r\n"
+           "CancelKey=8\r\n[ZumJoy]\r\n" +
+           padKeys + "Button3=88\r\n";
+}
+
+TEST(JoystickAssignmentDialog, SaysWhenThePadDoesNotSendTheFrontEndsKeys) {
+    struct Case {
+        const char* padKeys;
+        const char* line;  // a part of the line; null: no line
+    };
+    const Case cases[] = {
+        {"UpKey=38\r\nDownKey=40\r\nLeftKey=37\r\nRightKey=39\r\nButton1=13\r\nButton2=27\r\n",
+         "The stick and buttons 1 and 2"},
+        {"UpKey=73\r\nDownKey=75\r\nLeftKey=74\r\nRightKey=68\r\nButton1=32\r\nButton2=8\r\n",
+         "The stick does not"},
+        {"UpKey=73\r\nDownKey=75\r\nLeftKey=74\r\nRightKey=76\r\nButton1=8\r\nButton2=32\r\n",
+         "Buttons 1 and 2 do not"},
+        {"UpKey=73\r\nDownKey=75\r\nLeftKey=74\r\nRightKey=76\r\nButton1=32\r\nButton2=8\r\n",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        TempFolder t;
+        t.write("zumtv.ini", cabinetWithPad(c.padKeys));
+        JoystickAssignmentDialog d(t.path, noJoystick());
+        d.show();
+        auto* line = control<QLabel>(d, "padStepLine");
+        EXPECT_EQ(line->isVisible(), c.line != nullptr) << c.padKeys;
+        EXPECT_EQ(control<QPushButton>(d, "useFrontEndKeysButton")->isVisible(), c.line != nullptr)
+            << c.padKeys;
+        if (c.line) {
+            EXPECT_TRUE(line->text().contains(QString::fromLatin1(c.line))) << c.padKeys;
+        }
+    }
+}
+
+TEST(JoystickAssignmentDialog, UseTheFrontEndsKeysCopiesThemAndApplyWritesThem) {
+    TempFolder t;
+    const std::string before = cabinetWithPad(
+        "UpKey=38\r\nDownKey=40\r\nLeftKey=37\r\nRightKey=39\r\nButton1=13\r\nButton2=27\r\n");
+    const fs::path file = t.write("zumtv.ini", before);
+    JoystickAssignmentDialog d(t.path, noJoystick());
+    d.show();
+    QTest::mouseClick(control<QPushButton>(d, "useFrontEndKeysButton"), Qt::LeftButton);
+    const std::pair<const char*, const char*> shown[] = {
+        {"upKeyField", "I"},    {"downKeyField", "K"},        {"leftKeyField", "J"},
+        {"rightKeyField", "L"}, {"button1KeyField", "Space"}, {"button3KeyField", "X"}};
+    for (const auto& [field, text] : shown)
+        EXPECT_EQ(control<QLineEdit>(d, field)->text(), QString::fromLatin1(text)) << field;
+    EXPECT_EQ(control<QLineEdit>(d, "button2KeyField")->text(),
+              QString::fromStdString(KeyName(vk::Back)));
+    EXPECT_FALSE(control<QLabel>(d, "padStepLine")->isVisible());
+    EXPECT_TRUE(control<QLabel>(d, "notAppliedLine")->isVisible());
+    EXPECT_EQ(t.read("zumtv.ini"), before) << "written by Apply only";
+
+    QTest::mouseClick(control<QPushButton>(d, "applyJoystickButton"), Qt::LeftButton);
+    const JoystickMapping written = loadJoystickMapping(t.path);
+    EXPECT_EQ(written.up, 73);
+    EXPECT_EQ(written.down, 75);
+    EXPECT_EQ(written.left, 74);
+    EXPECT_EQ(written.right, 76);
+    EXPECT_EQ(written.buttons[0], vk::Space);
+    EXPECT_EQ(written.buttons[1], vk::Back);
+    EXPECT_EQ(written.buttons[2], 88) << "the other buttons as they were";
 }
 
 TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
@@ -82,7 +150,8 @@ TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
     for (int i = 0; i < expected.size(); ++i) {
         order << w->objectName();
         do w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty());
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty() ||
+               !w->isVisibleTo(&d));  // Tab passes hidden controls by
     }
     EXPECT_EQ(order, expected);
 }
