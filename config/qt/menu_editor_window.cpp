@@ -231,6 +231,8 @@ void MenuEditorWindow::buildMenuBar() {
     action(add, "newItemAction", "New Item...", &MenuEditorWindow::addItem);
     action(remove, "removeMenuAction", "Remove Current Menu", &MenuEditorWindow::removeMenu);
     action(remove, "removeItemAction", "Remove Current Item", &MenuEditorWindow::removeItem);
+    action(file, "moveItemUpAction", "Move Item Up", &MenuEditorWindow::moveItemUp);
+    action(file, "moveItemDownAction", "Move Item Down", &MenuEditorWindow::moveItemDown);
     file->addSeparator();
     action(file, "saveAction", "Save", &MenuEditorWindow::save);
 }
@@ -422,6 +424,27 @@ void MenuEditorWindow::removeItem() {
     bool removed = false;
     run([&] { removed = editor_.removeItem(); });
     if (removed) showMenuItems();
+}
+
+void MenuEditorWindow::moveItemUp() {
+    bool moved = false;
+    run([&] { moved = editor_.moveItemUp(); });
+    if (moved) showMovedItem();
+}
+
+void MenuEditorWindow::moveItemDown() {
+    bool moved = false;
+    run([&] { moved = editor_.moveItemDown(); });
+    if (moved) showMovedItem();
+}
+
+void MenuEditorWindow::showMovedItem() {
+    const auto rows = static_cast<int>(editor_.items().size());
+    for (int row = 0; row < rows; ++row)
+        itemModel_->setData(itemModel_->index(row),
+                            shownText(editor_.items()[static_cast<std::size_t>(row)]));
+    itemBox_->setCurrentIndex(static_cast<int>(editor_.itemNumber()) - 1);
+    showItem();
 }
 
 void MenuEditorWindow::save() {

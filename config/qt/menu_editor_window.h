@@ -52,6 +52,7 @@ class MenuEditorWindow : public QMainWindow {
     void showFirstItem();
     void showMenuItems();  // the edited menu's item list, its first item shown
     void showItem();       // shows the selected item
+    void showMovedItem();  // the item list after a move, the moved item shown
     void changeType();     // the user changed the type box
     void renameItem();
     void updateIcon();  // "Update Icon"
@@ -59,6 +60,8 @@ class MenuEditorWindow : public QMainWindow {
     void addItem();
     void removeMenu();
     void removeItem();
+    void moveItemUp();
+    void moveItemDown();
     void save();
     // Save for the quit question: false when it did not write (refused, or cancelled).
     bool saveMenus();

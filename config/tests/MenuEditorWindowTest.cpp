@@ -167,7 +167,7 @@ TEST(MenuEditorWindow, ControlsCaptionsAndMenu) {
     EXPECT_TRUE(e.box("typeBox")->isEditable()) << "a typed type is asked about";
 
     // File: New (New Menu..., New Item...), Remove (Remove Current Menu, Remove Current
-    // Item), a separator, Save.
+    // Item), Move Item Up, Move Item Down, a separator, Save.
     const QList<QAction*> bar = w.menuBar()->actions();
     ASSERT_EQ(bar.size(), 1);
     EXPECT_EQ(bar[0]->text(), QStringLiteral("File"));
@@ -180,7 +180,8 @@ TEST(MenuEditorWindow, ControlsCaptionsAndMenu) {
         file << entry;
     }
     EXPECT_EQ(file, (QStringList{"New/New Menu.../New Item...",
-                                 "Remove/Remove Current Menu/Remove Current Item", "-", "Save"}));
+                                 "Remove/Remove Current Menu/Remove Current Item", "Move Item Up",
+                                 "Move Item Down", "-", "Save"}));
 
     QStringList order;
     QWidget* at = e.box("menuBox");
@@ -442,6 +443,27 @@ TEST(MenuEditorWindow, NewMenusAndItemsThroughTheDialogs) {
     EXPECT_EQ(e.box("menuBox")->currentText(), QStringLiteral("Main"));
     EXPECT_EQ(e.box("itemBox")->count(), 7);
     EXPECT_EQ(e.box("itemBox")->currentIndex(), 0);
+}
+
+TEST(MenuEditorWindow, MoveItemUpAndDownKeepTheItemShown) {
+    Editor e;
+    e.pick("itemBox", 1);
+    const QString second = e.box("itemBox")->itemText(1);
+    const QString first = e.box("itemBox")->itemText(0);
+    const QString exe = e.edit("exeEdit")->text();
+    e.trigger("moveItemUpAction");
+    EXPECT_EQ(e.box("itemBox")->currentIndex(), 0);
+    EXPECT_EQ(e.box("itemBox")->itemText(0), second);
+    EXPECT_EQ(e.box("itemBox")->itemText(1), first);
+    EXPECT_EQ(e.edit("nameEdit")->text(), second) << "the moved item is still shown";
+    EXPECT_EQ(e.edit("exeEdit")->text(), exe);
+    e.trigger("moveItemUpAction");  // at the top already: nothing moves
+    EXPECT_EQ(e.box("itemBox")->currentIndex(), 0);
+    EXPECT_EQ(e.box("itemBox")->itemText(0), second);
+    e.trigger("moveItemDownAction");
+    EXPECT_EQ(e.box("itemBox")->currentIndex(), 1);
+    EXPECT_EQ(e.box("itemBox")->itemText(0), first);
+    EXPECT_EQ(e.edit("nameEdit")->text(), second);
 }
 
 TEST(MenuEditorWindow, ReopeningShowsTheSameMenuFromItsFirstItem) {
