@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -67,9 +68,17 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     auto* fieldsColumn = new QVBoxLayout;
     fieldsColumn->addWidget(groups[0]);
     fieldsColumn->addWidget(groups[1]);
+    // Beside the fields: which keys two actions hold. Apply writes them all the same.
+    clashLine_ = new QLabel(page);
+    clashLine_->setObjectName(QStringLiteral("keyClashLine"));
+    clashLine_->setWordWrap(true);
+    clashLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* hintColumn = new QVBoxLayout;
+    hintColumn->addWidget(hint);
+    hintColumn->addWidget(clashLine_, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(fieldsColumn, 3);
-    top->addWidget(hint, 2);
+    top->addLayout(hintColumn, 2);
     notAppliedLine_ = notAppliedLine(page);
     auto* applyRow = new QHBoxLayout;
     applyRow->addWidget(notAppliedLine_);
@@ -104,6 +113,13 @@ void KeyAssignmentDialog::loadKeys() {
     for (std::size_t r = 0; r < rows.size(); ++r)
         fields_[r]->setText(QString::fromStdString(KeyName(keys_.*rows[r].key)));
     updatePadStep();
+    updateClashes();
+}
+
+void KeyAssignmentDialog::updateClashes() {
+    QStringList lines;
+    for (const std::string& line : keyClashLines(keys_)) lines << QString::fromStdString(line);
+    clashLine_->setText(lines.join(QLatin1Char('\n')));
 }
 
 void KeyAssignmentDialog::updatePadStep() {
@@ -124,6 +140,7 @@ void KeyAssignmentDialog::capture(std::size_t row, KeyCode code) {
     fields_[row]->setText(QString::fromStdString(KeyName(code)));
     setPending(true);
     updatePadStep();
+    updateClashes();
 }
 
 void KeyAssignmentDialog::setPending(bool pending) {

@@ -41,6 +41,8 @@ class KeyAssignmentDialog : public QWidget {
     void setPending(bool pending);
     // The line shown while the pad does not send the keys the dialog holds.
     void updatePadStep();
+    // The lines beside the fields naming every key two actions hold.
+    void updateClashes();
 
     SettingsFile settings_;
     SettingsFile padSettings_;  // the same file, as the joystick dialog names it
@@ -48,6 +50,7 @@ class KeyAssignmentDialog : public QWidget {
     std::array<KeyCaptureEdit*, 6> fields_{};  // in the order of keyAssignmentRows()
     QLabel* notAppliedLine_ = nullptr;
     QLabel* padStepLine_ = nullptr;
+    QLabel* clashLine_ = nullptr;
     bool pending_ = false;
 };
 

@@ -187,6 +187,31 @@ TEST(KeyAssignmentDialog, SaysWhenItsKeysWouldLeaveThePadBehind) {
     EXPECT_FALSE(line->isVisible());
 }
 
+// Two actions on one key: the dialog says so beside the fields, and Apply writes what the
+// user chose.
+TEST(KeyAssignmentDialog, SaysWhichKeysTwoActionsHold) {
+    TempFolder t;
+    t.write("ZumTV.ini", "[ZumFE]\r\nUpKey=38\r\nDownKey=40\r\nSelectKey=13\r\n");
+    KeyAssignmentDialog d(t.path);
+    d.show();
+    auto* line = control<QLabel>(d, "keyClashLine");
+    EXPECT_TRUE(line->text().isEmpty()) << "Left and Right hold no key: that is no clash";
+    test::expectCaptures(d, {{"upKeyField", Qt::Key_K, Qt::NoModifier, "K"},
+                             {"downKeyField", Qt::Key_K, Qt::NoModifier, "K"}});
+    EXPECT_EQ(line->text(), QStringLiteral("Up and Down both use K."));
+    test::expectCaptures(d, {{"leftKeyField", Qt::Key_Return, Qt::NoModifier, "Enter"}});
+    EXPECT_EQ(line->text(), QStringLiteral("Select and Left both use Enter.\nUp and Down both "
+                                           "use K."));
+    QTest::mouseClick(control<QPushButton>(d, "applyKeysButton"), Qt::LeftButton);
+    const FrontendKeys written = readKeyAssignments(SettingsFile(t.path, kKeyDialogSettingsName));
+    EXPECT_EQ(written.up, 75);  // K
+    EXPECT_EQ(written.down, 75);
+    EXPECT_EQ(written.select, 13);
+    EXPECT_EQ(written.left, 13);
+    test::expectCaptures(d, {{"downKeyField", Qt::Key_Down, Qt::NoModifier, "Down"}});
+    EXPECT_EQ(line->text(), QStringLiteral("Select and Left both use Enter."));
+}
+
 TEST(KeyAssignmentDialog, FailedApplyKeepsTheValues) {
     TempFolder t;
     KeyAssignmentDialog d(t.path);
