@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -215,7 +216,8 @@ QWidget* MenuEditorWindow::buildItemFrame() {
 }
 
 void MenuEditorWindow::buildMenuBar() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    // Alt+F opens it, whichever field has the focus.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     QMenu* add = file->addMenu(QStringLiteral("New"));
     add->setObjectName(QStringLiteral("newSubmenu"));
@@ -235,6 +237,9 @@ void MenuEditorWindow::buildMenuBar() {
     action(file, "moveItemDownAction", "Move Item Down", &MenuEditorWindow::moveItemDown);
     file->addSeparator();
     action(file, "saveAction", "Save", &MenuEditorWindow::save);
+    action(file, "closeAction", "Close", &MenuEditorWindow::closeWindow);
+    findChild<QAction*>(QStringLiteral("saveAction"))->setShortcut(QKeySequence::Save);
+    findChild<QAction*>(QStringLiteral("closeAction"))->setShortcut(QKeySequence::Close);
 }
 
 // Only the user's own actions reach the working copy: `activated`, `textEdited` and
@@ -445,6 +450,10 @@ void MenuEditorWindow::showMovedItem() {
                             shownText(editor_.items()[static_cast<std::size_t>(row)]));
     itemBox_->setCurrentIndex(static_cast<int>(editor_.itemNumber()) - 1);
     showItem();
+}
+
+void MenuEditorWindow::closeWindow() {
+    close();
 }
 
 void MenuEditorWindow::save() {

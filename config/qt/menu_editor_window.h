@@ -62,6 +62,7 @@ class MenuEditorWindow : public QMainWindow {
     void removeItem();
     void moveItemUp();
     void moveItemDown();
+    void closeWindow();  // "Close": as the title bar's close box
     void save();
     // Save for the quit question: false when it did not write (refused, or cancelled).
     bool saveMenus();

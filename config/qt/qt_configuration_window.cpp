@@ -72,6 +72,7 @@ ConfigurationWindow::ConfigurationWindow(const std::filesystem::path& cabinetFol
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tabs);
+    layout->addLayout(bottomRight(closeButton(*this)));  // ends ZumConf, as the close box
     makeFixedWindow(*this, QSize(229, 192), ContentsRoom::Least);
 }
 

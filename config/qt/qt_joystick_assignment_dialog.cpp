@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -83,6 +84,7 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(lines, 1);
     bottom->addWidget(apply);
+    bottom->addWidget(closeButton(*this));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -353,6 +355,15 @@ void JoystickAssignmentDialog::tick() {
     if (lights.connected != shownLights_.connected)
         notConnectedLine_->setVisible(!lights.connected);
     shownLights_ = lights;
+}
+
+void JoystickAssignmentDialog::keyPressEvent(QKeyEvent* event) {
+    // Reached only from controls that do not take Escape: a key field captures it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace zum

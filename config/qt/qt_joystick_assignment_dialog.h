@@ -45,6 +45,8 @@ class JoystickAssignmentDialog : public QWidget {
     void showEvent(QShowEvent* event) override;
     // Coming to the front: the front end's keys may have changed meanwhile.
     void changeEvent(QEvent* event) override;
+    // Escape closes the dialog, unless a key field has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void loadAssignments();

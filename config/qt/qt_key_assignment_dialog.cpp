@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -84,6 +85,7 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     applyRow->addWidget(notAppliedLine_);
     applyRow->addStretch();
     applyRow->addWidget(apply);
+    applyRow->addWidget(closeButton(*this));
     // Two fixed lines: a wrapped label would not claim its height in the fixed window.
     padStepLine_ = new QLabel(QStringLiteral("The pad does not send these keys: after Apply,\n"
                                              "ZumFE will not follow the pad."),
@@ -170,6 +172,15 @@ bool KeyAssignmentDialog::applyEdits() {
     }
     setPending(false);
     return true;
+}
+
+void KeyAssignmentDialog::keyPressEvent(QKeyEvent* event) {
+    // Reached only from controls that do not take Escape: a key field captures it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace zum

@@ -34,6 +34,8 @@ class KeyAssignmentDialog : public QWidget {
     void showEvent(QShowEvent* event) override;
     // Coming to the front: the pad's keys may have changed meanwhile.
     void changeEvent(QEvent* event) override;
+    // Escape closes the dialog, unless a key field has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void loadKeys();

@@ -71,6 +71,14 @@ void showErrorBox(QWidget* window, const QString& message) {
     QMessageBox::critical(window, QStringLiteral("ZumConf"), message);
 }
 
+QPushButton* closeButton(QWidget& window) {
+    auto* button = new QPushButton(QStringLiteral("Close"), &window);
+    button->setObjectName(QStringLiteral("closeWindowButton"));
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, &window, &QWidget::close);
+    return button;
+}
+
 QLabel* notAppliedLine(QWidget* parent) {
     auto* line = new QLabel(QStringLiteral("Not applied yet"), parent);
     line->setObjectName(QStringLiteral("notAppliedLine"));

@@ -2,6 +2,7 @@
 // What ZumConf's windows have in common: their frame, how a "show" button brings one up,
 // the error box and the line of a dialog whose edits wait for Apply.
 #include <QLabel>
+#include <QPushButton>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -35,6 +36,10 @@ void showOnScreen(QWidget& window, const QWidget* beside);
 // ZumConf's error message box over `window`: "ZumConf", the critical icon, `message` (a
 // failure's "Cannot create file ...") and "OK".
 void showErrorBox(QWidget* window, const QString& message);
+
+// The "Close" button of `window` ("closeWindowButton"): the way to close it where there is
+// no title bar. It is never the default button.
+QPushButton* closeButton(QWidget& window);
 
 // The line a dialog shows while it holds edits that Apply has not written; hidden at first,
 // its room kept.

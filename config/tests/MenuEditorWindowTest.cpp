@@ -167,10 +167,10 @@ TEST(MenuEditorWindow, ControlsCaptionsAndMenu) {
     EXPECT_TRUE(e.box("typeBox")->isEditable()) << "a typed type is asked about";
 
     // File: New (New Menu..., New Item...), Remove (Remove Current Menu, Remove Current
-    // Item), Move Item Up, Move Item Down, a separator, Save.
+    // Item), Move Item Up, Move Item Down, a separator, Save, Close.
     const QList<QAction*> bar = w.menuBar()->actions();
     ASSERT_EQ(bar.size(), 1);
-    EXPECT_EQ(bar[0]->text(), QStringLiteral("File"));
+    EXPECT_EQ(bar[0]->text(), QStringLiteral("&File"));  // Alt+F
     QStringList file;
     for (QAction* a : bar[0]->menu()->actions()) {
         QString entry = a->isSeparator() ? QStringLiteral("-") : a->text();
@@ -181,7 +181,7 @@ TEST(MenuEditorWindow, ControlsCaptionsAndMenu) {
     }
     EXPECT_EQ(file, (QStringList{"New/New Menu.../New Item...",
                                  "Remove/Remove Current Menu/Remove Current Item", "Move Item Up",
-                                 "Move Item Down", "-", "Save"}));
+                                 "Move Item Down", "-", "Save", "Close"}));
 
     QStringList order;
     QWidget* at = e.box("menuBox");
@@ -464,6 +464,35 @@ TEST(MenuEditorWindow, MoveItemUpAndDownKeepTheItemShown) {
     EXPECT_EQ(e.box("itemBox")->currentIndex(), 1);
     EXPECT_EQ(e.box("itemBox")->itemText(0), first);
     EXPECT_EQ(e.edit("nameEdit")->text(), second);
+}
+
+// The keyboard as in every desktop tool: Alt+F opens the File menu, not an "f" in the item
+// name; Ctrl+S saves; Close closes the window.
+TEST(MenuEditorWindow, AltFOpensTheFileMenuAndCtrlSSaves) {
+    Editor e;
+    e.window->activateWindow();  // shortcuts reach the active window only
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.window.get()));
+    QLineEdit* name = e.edit("nameEdit");
+    name->setFocus();
+    const QString before = name->text();
+    QMenu* file = e.window->findChild<QMenu*>(QStringLiteral("fileMenu"));
+    ASSERT_NE(file, nullptr);
+    QTest::keyClick(name, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(test::runUntil([&] { return file->isVisible(); })) << "Alt+F opens File";
+    EXPECT_EQ(name->text(), before) << "the item keeps its name";
+    EXPECT_FALSE(e.window->editor().modified());
+    file->hide();
+
+    name->setFocus();
+    QTest::keyClicks(name, "X");
+    ASSERT_TRUE(e.window->editor().modified());
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(e.window->editor().modified()) << "Ctrl+S saved";
+    EXPECT_NE(e.cabinet.read("Menu.ini").find("Name=" + before.toStdString() + "X"),
+              std::string::npos);
+
+    e.trigger("closeAction");
+    EXPECT_FALSE(e.window->isVisible());
 }
 
 TEST(MenuEditorWindow, ReopeningShowsTheSameMenuFromItsFirstItem) {

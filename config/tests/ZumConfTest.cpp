@@ -106,6 +106,48 @@ TEST(ZumConf, EveryWindowFitsTheSmallestScreenAndIsShownOnIt) {
     }
 }
 
+// Every window closes without the title bar: its "Close" button; a dialog also on Escape,
+// unless a key field has the focus, where Escape is the key captured.
+TEST(ZumConf, EveryWindowClosesWithoutTheTitleBar) {
+    TempFolder t;
+    ZumConfJoysticks joysticks;
+    ZumConfWindows windows(t.path, joysticks);
+    windows.mainWindow.show();
+    QWidget* const dialogs[] = {&windows.keyAssignmentDialog, &windows.joystickAssignmentDialog};
+    for (QWidget* d : dialogs) {
+        d->show();
+        auto* field = control<QLineEdit>(*d, "upKeyField");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_EQ(field->text(), QStringLiteral("Escape")) << d->objectName().toStdString();
+        EXPECT_TRUE(d->isVisible()) << "captured, not closed";
+        auto* close = control<QPushButton>(*d, "closeWindowButton");
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
+        d->show();
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
+    }
+    // The main window's Close ends ZumConf as its close box does: the work not applied is
+    // asked about first.
+    QStringList asked;
+    windows.mainWindow.setQuestions({{}, [&](QWidget*, const QStringList& pending) {
+                                         asked = pending;
+                                         return ConfigurationWindow::QuitAnswer::Cancel;
+                                     }});
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "closeWindowButton"),
+                      Qt::LeftButton);
+    EXPECT_EQ(asked.size(), 2) << "the key and joystick edits";
+    EXPECT_TRUE(windows.mainWindow.isVisible()) << "Cancel keeps it";
+    windows.mainWindow.setQuestions({{}, [](QWidget*, const QStringList&) {
+                                         return ConfigurationWindow::QuitAnswer::Discard;
+                                     }});
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "closeWindowButton"),
+                      Qt::LeftButton);
+    EXPECT_FALSE(windows.mainWindow.isVisible());
+}
+
 // Each opening of a dialog that holds no edits waiting for Apply shows the settings file as
 // it is now; edits not applied stay, and the dialog says that they are not applied yet.
 TEST(ZumConf, DialogsShowTheFileAsItIsNowUnlessEditsWait) {
