@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -134,8 +135,11 @@ MenuEditorWindow::MenuEditorWindow(std::filesystem::path cabinetFolder, QWidget*
     // The menu list and the first menu's items, none selected before showing.
     fillMenuBoxes();
     showMenuItems();
-    makeFixedWindow(*this, QSize(396, 291 + menuBar()->sizeHint().height()),
-                    ContentsRoom::Preferred);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setObjectName(QStringLiteral("statusLine"));
+    makeFixedWindow(
+        *this, QSize(396, 291 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()),
+        ContentsRoom::Preferred);
 }
 
 QWidget* MenuEditorWindow::buildItemFrame() {
@@ -473,7 +477,10 @@ bool MenuEditorWindow::saveMenus() {
                 return false;
         }
     }
-    return run([&] { editor_.save(cabinetFolder_); });
+    if (!run([&] { editor_.save(cabinetFolder_); })) return false;
+    statusBar()->showMessage(
+        savedToText(shownText(resolveFileName(kMenuFile, cabinetFolder_).string())));
+    return true;
 }
 
 void MenuEditorWindow::showPreview(const std::string& icon) {

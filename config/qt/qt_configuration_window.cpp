@@ -72,7 +72,10 @@ ConfigurationWindow::ConfigurationWindow(const std::filesystem::path& cabinetFol
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tabs);
-    layout->addLayout(bottomRight(closeButton(*this)));  // ends ZumConf, as the close box
+    statusLine_ = statusLine(this);
+    auto* bottom = bottomRight(closeButton(*this));  // Close ends ZumConf, as the close box
+    bottom->insertWidget(0, statusLine_, 1);
+    layout->addLayout(bottom);
     makeFixedWindow(*this, QSize(229, 192), ContentsRoom::Least);
 }
 
@@ -143,7 +146,12 @@ QWidget* ConfigurationWindow::playerPage() {
     keys->setEnabled(false);
     auto* apply = namedButton("applyPlayerButton", "Apply", page);  // no action
 
+    auto* why = new QLabel(QStringLiteral("No ZumPlay is installed with this suite yet:\n"
+                                          "nothing on this tab is read or written."),
+                           page);
+    why->setObjectName(QStringLiteral("playerDisabledLine"));
     auto* layout = new QVBoxLayout(page);
+    layout->addWidget(why);
     layout->addWidget(desktopResolution);
     layout->addWidget(custom);
     layout->addWidget(keys);
@@ -294,6 +302,7 @@ void ConfigurationWindow::applyFrontendSettings() {
         return;
     }
     knownThemeNames_.front() = edited.theme;
+    showStatus(statusLine_, savedToText(shownText(settings_.path().string())));
 }
 
 void ConfigurationWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 // ZumConf's main window: the tabs "ZumFE", "ZumPlay" and "ZumJoy".
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
@@ -79,6 +80,7 @@ class ConfigurationWindow : public QWidget {
     QPushButton* applyFrontendButton_ = nullptr;
     QComboBox* joystickList_ = nullptr;
     QPushButton* editJoystickAssignmentsButton_ = nullptr;
+    QLabel* statusLine_ = nullptr;  // "Saved to <path>" after Apply
 
     QPointer<QWidget> menuEditor_;
     QPointer<QWidget> keyAssignmentDialog_;

@@ -81,6 +81,8 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     auto* lines = new QVBoxLayout;
     lines->addWidget(notConnectedLine_);
     lines->addWidget(notAppliedLine_);
+    statusLine_ = statusLine(this);
+    lines->addWidget(statusLine_);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(lines, 1);
     bottom->addWidget(apply);
@@ -308,6 +310,10 @@ void JoystickAssignmentDialog::showEvent(QShowEvent* event) {
 
 void JoystickAssignmentDialog::setPending(bool pending) {
     pending_ = pending;
+    if (pending) {
+        statusLine_->clear();
+        statusLine_->setToolTip({});
+    }
     notAppliedLine_->setVisible(pending);
 }
 
@@ -339,6 +345,7 @@ bool JoystickAssignmentDialog::applyEdits() {
         return false;
     }
     setPending(false);
+    showStatus(statusLine_, savedToText(shownText(settings_.path().string())));
     return true;
 }
 

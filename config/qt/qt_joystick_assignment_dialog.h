@@ -76,6 +76,7 @@ class JoystickAssignmentDialog : public QWidget {
     QLabel* notConnectedLine_ = nullptr;
     QLabel* notAppliedLine_ = nullptr;
     QLabel* padStepLine_ = nullptr;
+    QLabel* statusLine_ = nullptr;  // "Saved to <path>" after Apply
     QPushButton* useFrontEndKeysButton_ = nullptr;
     JoystickOpener openJoystick_;
     bool pending_ = false;

@@ -81,8 +81,10 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     top->addLayout(fieldsColumn, 3);
     top->addLayout(hintColumn, 2);
     notAppliedLine_ = notAppliedLine(page);
+    statusLine_ = statusLine(page);
     auto* applyRow = new QHBoxLayout;
     applyRow->addWidget(notAppliedLine_);
+    applyRow->addWidget(statusLine_, 1);
     applyRow->addStretch();
     applyRow->addWidget(apply);
     applyRow->addWidget(closeButton(*this));
@@ -147,6 +149,10 @@ void KeyAssignmentDialog::capture(std::size_t row, KeyCode code) {
 
 void KeyAssignmentDialog::setPending(bool pending) {
     pending_ = pending;
+    if (pending) {
+        statusLine_->clear();
+        statusLine_->setToolTip({});
+    }
     notAppliedLine_->setVisible(pending);
 }
 
@@ -171,6 +177,7 @@ bool KeyAssignmentDialog::applyEdits() {
         return false;
     }
     setPending(false);
+    showStatus(statusLine_, savedToText(shownText(settings_.path().string())));
     return true;
 }
 

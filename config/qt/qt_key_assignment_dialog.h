@@ -53,6 +53,7 @@ class KeyAssignmentDialog : public QWidget {
     QLabel* notAppliedLine_ = nullptr;
     QLabel* padStepLine_ = nullptr;
     QLabel* clashLine_ = nullptr;
+    QLabel* statusLine_ = nullptr;  // "Saved to <path>" after Apply
     bool pending_ = false;
 };
 

@@ -79,6 +79,25 @@ QPushButton* closeButton(QWidget& window) {
     return button;
 }
 
+QLabel* statusLine(QWidget* parent) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(QStringLiteral("statusLine"));
+    // A long path must not widen the fixed window: the line takes the room there is.
+    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return line;
+}
+
+QString savedToText(const QString& file) {
+    return QStringLiteral("Saved to %1").arg(file);
+}
+
+void showStatus(QLabel* line, const QString& text) {
+    line->setToolTip(text);
+    line->setText(line->width() > 0
+                      ? line->fontMetrics().elidedText(text, Qt::ElideMiddle, line->width())
+                      : text);
+}
+
 QLabel* notAppliedLine(QWidget* parent) {
     auto* line = new QLabel(QStringLiteral("Not applied yet"), parent);
     line->setObjectName(QStringLiteral("notAppliedLine"));

@@ -41,6 +41,14 @@ void showErrorBox(QWidget* window, const QString& message);
 // no title bar. It is never the default button.
 QPushButton* closeButton(QWidget& window);
 
+// The line that says what the last Apply or Save did ("statusLine"), empty at first.
+QLabel* statusLine(QWidget* parent);
+// "Saved to <path>": what a window shows once it wrote `file`.
+QString savedToText(const QString& file);
+// Shows `text` in the status line, shortened in the middle where the line is too narrow;
+// the whole text is its tool tip.
+void showStatus(QLabel* line, const QString& text);
+
 // The line a dialog shows while it holds edits that Apply has not written; hidden at first,
 // its room kept.
 QLabel* notAppliedLine(QWidget* parent);

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <filesystem>
 
 #include "QtTestSupport.h"
@@ -146,6 +148,71 @@ TEST(ZumConf, EveryWindowClosesWithoutTheTitleBar) {
     QTest::mouseClick(control<QPushButton>(windows.mainWindow, "closeWindowButton"),
                       Qt::LeftButton);
     EXPECT_FALSE(windows.mainWindow.isVisible());
+}
+
+// After Apply and Save each window says where it wrote; an edit after that clears the line.
+TEST(ZumConf, ApplyAndSaveSayWhereTheyWrote) {
+    TempFolder t;
+    t.write("Menu.ini", "[Main]\r\nNumItems=1\r\nItem1Name=Games\r\n");
+    ZumConfJoysticks joysticks;
+    ZumConfWindows windows(t.path, joysticks);
+    windows.mainWindow.show();
+    struct Case {
+        QWidget* window;
+        std::function<void()> write;
+        std::function<QString()> status;
+        std::string file;
+    };
+    const auto lineOf = [](QWidget* w) {
+        return [w] { return control<QLabel>(*w, "statusLine")->toolTip(); };
+    };
+    const Case cases[] = {
+        {&windows.mainWindow,
+         [&] {
+             QTest::mouseClick(control<QPushButton>(windows.mainWindow, "applyFrontendButton"),
+                               Qt::LeftButton);
+         },
+         lineOf(&windows.mainWindow), "ZumTV.ini"},
+        {&windows.keyAssignmentDialog,
+         [&] {
+             QTest::mouseClick(control<QPushButton>(windows.keyAssignmentDialog, "applyKeysButton"),
+                               Qt::LeftButton);
+         },
+         lineOf(&windows.keyAssignmentDialog), "ZumTV.ini"},
+        {&windows.joystickAssignmentDialog,
+         [&] {
+             QTest::mouseClick(
+                 control<QPushButton>(windows.joystickAssignmentDialog, "applyJoystickButton"),
+                 Qt::LeftButton);
+         },
+         lineOf(&windows.joystickAssignmentDialog), "ZumTV.ini"},
+        {&windows.menuEditor, [&] { windows.menuEditor.saveMenus(); },
+         [&] { return windows.menuEditor.statusBar()->currentMessage(); }, "Menu.ini"},
+    };
+    for (const Case& c : cases) {
+        c.window->show();
+        EXPECT_TRUE(c.status().isEmpty()) << c.file;
+        c.write();
+        EXPECT_EQ(c.status().toStdString(), "Saved to " + (t.path / c.file).string());
+    }
+    // A key edit after Apply: the line no longer claims the dialog's contents are saved.
+    auto* field = control<QLineEdit>(windows.keyAssignmentDialog, "upKeyField");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_K);
+    EXPECT_TRUE(lineOf(&windows.keyAssignmentDialog)().isEmpty());
+}
+
+TEST(ZumConf, ThePlayerTabSaysWhyItIsDisabled) {
+    TempFolder t;
+    ZumConfJoysticks joysticks;
+    ZumConfWindows windows(t.path, joysticks);
+    windows.mainWindow.show();
+    auto* tabs = control<QTabWidget>(windows.mainWindow, "tabs");
+    tabs->setCurrentIndex(1);
+    auto* why = control<QLabel>(windows.mainWindow, "playerDisabledLine");
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_TRUE(why->text().contains(QStringLiteral("nothing on this tab is read or written")));
+    EXPECT_FALSE(control<QPushButton>(windows.mainWindow, "editPlayerKeysButton")->isEnabled());
 }
 
 // Each opening of a dialog that holds no edits waiting for Apply shows the settings file as
