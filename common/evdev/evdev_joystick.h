@@ -24,6 +24,7 @@ class EvdevJoystickList {
     struct Pad {
         std::string syspath;
         std::string devnode;
+        std::string name;  // as the pad calls itself; empty when it says nothing
     };
 
     EvdevJoystickList();  // raises zum::Error when udev cannot be reached

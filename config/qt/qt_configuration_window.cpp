@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "JoystickList.h"
 #include "MainWindowSettings.h"
@@ -221,11 +222,27 @@ void ConfigurationWindow::fillTabs() {
     themeList_->setEditText(shownText(stored.theme));
     themeList_->lineEdit()->setCursorPosition(0);
 
-    for (const std::string& entry :
-         joystickListEntries(joysticksPresent_ ? joysticksPresent_() : 0))
-        joystickList_->addItem(QString::fromStdString(entry));
+    refreshJoysticks();
+}
+
+void ConfigurationWindow::setJoystickNames(std::function<std::vector<std::string>()> names) {
+    joystickNames_ = std::move(names);
+}
+
+void ConfigurationWindow::refreshJoysticks() {
+    const std::vector<std::string> entries =
+        joystickNames_ ? joystickListEntries(joystickNames_())
+                       : joystickListEntries(joysticksPresent_ ? joysticksPresent_() : 0);
+    QStringList shown;
+    for (const std::string& entry : entries) shown << shownText(entry);
+    QStringList listed;
+    for (int i = 0; i < joystickList_->count(); ++i) listed << joystickList_->itemText(i);
+    if (filled_ && shown == listed && !listed.isEmpty()) return;  // nothing came or went
+    const int current = joystickList_->currentIndex();
+    joystickList_->clear();
+    joystickList_->addItems(shown);
     if (joystickList_->count() > 0) {
-        joystickList_->setCurrentIndex(0);
+        joystickList_->setCurrentIndex(std::clamp(current, 0, joystickList_->count() - 1));
     } else {
         joystickList_->setEditText(
             QString::fromUtf8(kNoJoysticksText.data(), static_cast<int>(kNoJoysticksText.size())));

@@ -11,6 +11,7 @@
 #include <bit>
 
 #include "JoystickAssignments.h"
+#include "JoystickList.h"
 #include "KeyAssignments.h"
 #include "KeyName.h"
 #include "PadInStep.h"
@@ -102,6 +103,7 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     notConnectedLine_->setText(
         QStringLiteral("Joystick %1 is not connected.").arg(mapping_.joystickId));
     shownLights_.connected = true;  // as the window starts: no line, no red label
+    showTitle(true);
     tick();
     // A label lights when the pad's event arrives; an idle pad wakes nothing. A child of the
     // dialog.
@@ -305,6 +307,7 @@ void JoystickAssignmentDialog::showEvent(QShowEvent* event) {
         readJoystick_ = openJoystick_(mapping_.joystickId);
         notConnectedLine_->setText(
             QStringLiteral("Joystick %1 is not connected.").arg(mapping_.joystickId));
+        showTitle(shownLights_.connected);
     }
 }
 
@@ -349,6 +352,13 @@ bool JoystickAssignmentDialog::applyEdits() {
     return true;
 }
 
+void JoystickAssignmentDialog::showTitle(bool connected) {
+    const std::string name = connected && readJoystick_.name ? readJoystick_.name() : "";
+    setWindowTitle(QStringLiteral("Edit Assignments - %1")
+                       .arg(shownText(joystickEntry(mapping_.joystickId, name)) +
+                            (connected ? QString() : QStringLiteral(" (not connected)"))));
+}
+
 void JoystickAssignmentDialog::tick() {
     const MonitorLights lights =
         monitorLights(readJoystick_.read ? readJoystick_.read() : std::nullopt);
@@ -359,8 +369,10 @@ void JoystickAssignmentDialog::tick() {
         if (QLabel* label = labels_[row])
             label->setPalette(lights.red(static_cast<int>(row)) ? pushedPalette_ : QPalette());
     }
-    if (lights.connected != shownLights_.connected)
+    if (lights.connected != shownLights_.connected) {
         notConnectedLine_->setVisible(!lights.connected);
+        showTitle(lights.connected);
+    }
     shownLights_ = lights;
 }
 

@@ -54,6 +54,8 @@ class JoystickAssignmentDialog : public QWidget {
     // The line and button shown while the pad does not send the front end's keys.
     void updatePadStep();
     void setPending(bool pending);
+    // "Edit Assignments - Joystick N: <name>", or "(not connected)".
+    void showTitle(bool connected);
     void setKey(std::size_t row, KeyCode code);
     QWidget* axisGroup();
     QWidget* quitSequenceGroup();

@@ -4,6 +4,7 @@
 #include "EmulatedPad.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,7 +102,7 @@ TEST(JoystickAssignmentDialog, UseTheFrontEndsKeysCopiesThemAndApplyWritesThem) 
 TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
     TempFolder t;
     JoystickAssignmentDialog d(t.path, noJoystick());
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Assignments"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Assignments - Joystick 0 (not connected)"));
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.minimumSize(), d.maximumSize());
     EXPECT_GE(d.width(), 306);
@@ -413,6 +414,45 @@ TEST_F(JoystickMonitorTest, WatchesTheStoredJoystickId) {
     EXPECT_TRUE(lineNamesIt);
     QTest::mouseClick(control<QPushButton>(d, "applyJoystickButton"), Qt::LeftButton);
     EXPECT_NE(folder_.read("ZumTV.ini").find("JoystickID=1\r\n"), std::string::npos);
+}
+
+// The main window's list names each pad and follows plugging and unplugging while ZumConf
+// runs; the dialog's title names the watched pad.
+TEST_F(JoystickMonitorTest, PadsByNamePluggedInAndOutWhileZumConfRuns) {
+    ZumConfWindows windows(folder_.path, joysticks_);
+    windows.mainWindow.show();
+    auto* list = control<QComboBox>(windows.mainWindow, "joystickList");
+    const auto entries = [&] {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+        return shown;
+    };
+    EXPECT_EQ(entries(), QStringList());
+    EXPECT_EQ(list->currentText(), QStringLiteral("No joysticks found.."));
+
+    attach();
+    EXPECT_TRUE(test::runUntil([&] {
+        return entries() == QStringList{"Joystick 0: Pad with 32 buttons"};
+    })) << entries().join(", ").toStdString();
+    EXPECT_EQ(list->currentIndex(), 0);
+    JoystickAssignmentDialog& d = windows.joystickAssignmentDialog;
+    EXPECT_TRUE(test::runUntil([&] {
+        d.tick();
+        return d.windowTitle() ==
+               QStringLiteral("Edit Assignments - Joystick 0: Pad with 32 buttons");
+    })) << d.windowTitle().toStdString();
+
+    detach();
+    EXPECT_TRUE(test::runUntil([&] { return entries().isEmpty(); }));
+    EXPECT_EQ(list->currentText(), QStringLiteral("No joysticks found.."));
+    EXPECT_TRUE(test::runUntil([&] {
+        d.tick();
+        return d.windowTitle() == QStringLiteral("Edit Assignments - Joystick 0 (not connected)");
+    })) << d.windowTitle().toStdString();
+
+    attach();
+    EXPECT_TRUE(test::runUntil(
+        [&] { return entries() == QStringList{"Joystick 0: Pad with 32 buttons"}; }));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "JoystickList.h"
 #include "JoystickMonitor.h"
 
 namespace zum {
@@ -86,6 +88,25 @@ TEST(JoystickMonitor, RedLabelsForOneReading) {
     const MonitorLights gone = monitorLights(std::nullopt);
     EXPECT_FALSE(gone.connected);
     EXPECT_EQ(gone.redRows, 0u);
+}
+
+TEST(JoystickList, EachPadByItsNumberAndName) {
+    struct Case {
+        std::vector<std::string> names;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"Xbox 360 Controller"}, {"Joystick 0: Xbox 360 Controller"}},
+        {{"", "Arcade Stick"}, {"Joystick 0", "Joystick 1: Arcade Stick"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(joystickListEntries(c.names), c.expected);
+    // Ids 0 to 15 only, as the joystick section can name them.
+    const std::vector<std::string> many(kListedJoystickIds + 3, "Pad");
+    const auto entries = joystickListEntries(many);
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(kListedJoystickIds));
+    EXPECT_EQ(entries.back(), "Joystick 15: Pad");
+    EXPECT_EQ(joystickListEntries(2), (std::vector<std::string>{"Joystick 0", "Joystick 1"}));
 }
 
 }  // namespace
