@@ -344,6 +344,57 @@ TEST(MenuEditorWindow, FieldsAreStoredAsTheUserTypes) {
     EXPECT_EQ(e.stored("Main", 1, ItemField::Link), "Jeux \xE9t\xE9");
 }
 
+// "..." beside the icon, folder and executable fields: the icon by its name from the
+// theme's folder, the others as chosen; the preview follows the icon name as typed.
+TEST(MenuEditorWindow, BrowseButtonsAndTheIconPreviewAsTyped) {
+    Editor e;
+    std::vector<std::pair<QString, bool>> asked;  // start, folder only
+    QString answer;
+    e.window->setChooser([&](QWidget*, const QString& start, bool folderOnly) {
+        asked.emplace_back(start, folderOnly);
+        return answer;
+    });
+    const QString themeFolder = QString::fromStdString((e.cabinet.path / "Themes/Blue").string());
+    answer = themeFolder + "/plain.bmp";
+    click(e.window.get(), "browseIconButton");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(themeFolder, false));
+    EXPECT_EQ(e.edit("iconEdit")->text(), QStringLiteral("plain.bmp"));
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Icon), "plain.bmp");
+    EXPECT_EQ(e.get<QLabel>("preview")->pixmap().toImage().pixel(60, 10), qRgb(0, 0, 255));
+
+    answer.clear();  // cancelled: nothing changes
+    click(e.window.get(), "browseIconButton");
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Icon), "plain.bmp");
+
+    // Typed: the preview follows at once; Update Icon stores it.
+    e.messages.clear();
+    QTest::keyClicks(e.edit("iconEdit"), "x");  // "plain.bmpx": no picture
+    EXPECT_FALSE(e.get<QLabel>("preview")->isVisible());
+    EXPECT_TRUE(e.messages.empty()) << "no message while typing";
+    e.edit("iconEdit")->clear();
+    QTest::keyClicks(e.edit("iconEdit"), "keyed.bmp");
+    EXPECT_TRUE(e.get<QLabel>("preview")->isVisible());
+    EXPECT_EQ(qRed(e.get<QLabel>("preview")->pixmap().toImage().pixel(10, 10)), 255);
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Icon), "plain.bmp");
+    click(e.window.get(), "updateIconButton");
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Icon), "keyed.bmp");
+
+    // A menu link has no folder or executable to browse for; a folder list has both.
+    EXPECT_FALSE(e.get<QPushButton>("browseFolderButton")->isEnabled());
+    EXPECT_FALSE(e.get<QPushButton>("browseExeButton")->isEnabled());
+    e.pick("itemBox", 1);
+    answer = QStringLiteral("/media/pictures");
+    click(e.window.get(), "browseFolderButton");
+    EXPECT_EQ(asked.back(), std::make_pair(QStringLiteral("/pics"), true));
+    EXPECT_EQ(e.stored("Main", 2, ItemField::Path), "/media/pictures");
+    answer = QStringLiteral("/usr/bin/viewer");
+    click(e.window.get(), "browseExeButton");
+    EXPECT_EQ(asked.back(), std::make_pair(QStringLiteral("/bin/view"), false));
+    EXPECT_EQ(e.stored("Main", 2, ItemField::Exe), "/usr/bin/viewer");
+    EXPECT_EQ(e.edit("exeEdit")->text(), QStringLiteral("/usr/bin/viewer"));
+}
+
 TEST(MenuEditorWindow, IconPreview) {
     Editor e;
     auto* image = e.get<QLabel>("preview");
