@@ -31,6 +31,8 @@ struct JoystickProbe {
     Descriptors descriptors;
     // The pad's name while it is there; empty otherwise or where unknown.
     std::function<std::string()> name;
+    // The kernel's key code of each of its buttons, by number; empty where unknown.
+    std::function<std::vector<unsigned>()> buttonCodes;
 };
 // Opens the probe of the joystick with the stored id.
 using JoystickOpener = std::function<JoystickProbe(std::int32_t joystickId)>;

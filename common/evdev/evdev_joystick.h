@@ -60,6 +60,9 @@ class EvdevJoystick : public JoystickReader {
 
     JoystickReading read() override;
     std::vector<int> descriptors() const override;
+    // The kernel's key code of each button, by button number from 1; empty while no pad is
+    // open.
+    const std::vector<unsigned>& buttonCodes() const { return buttons_; }
 
     bool isOpen() const { return device_ != nullptr; }
     // Counts of what the reading shows, as SDL numbers them.

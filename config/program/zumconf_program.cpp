@@ -81,6 +81,7 @@ JoystickProbe ZumConfJoysticks::open(std::int32_t joystickId) {
         if (joystickId < 0 || joystickId >= pads->count()) return {};
         return pads->pads()[static_cast<std::size_t>(joystickId)].name;
     };
+    probe.buttonCodes = [joystick] { return joystick->buttonCodes(); };
     return probe;
 }
 

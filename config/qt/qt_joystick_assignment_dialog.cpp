@@ -11,6 +11,7 @@
 #include <bit>
 
 #include "JoystickAssignments.h"
+#include "JoystickButtonNames.h"
 #include "JoystickList.h"
 #include "KeyAssignments.h"
 #include "KeyName.h"
@@ -105,6 +106,7 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     shownLights_.connected = true;  // as the window starts: no line, no red label
     showTitle(true);
     tick();
+    showButtonNames(shownLights_.connected);
     // A label lights when the pad's event arrives; an idle pad wakes nothing. A child of the
     // dialog.
     const JoystickProbe::Descriptors descriptors = readJoystick_.descriptors;
@@ -308,6 +310,7 @@ void JoystickAssignmentDialog::showEvent(QShowEvent* event) {
         notConnectedLine_->setText(
             QStringLiteral("Joystick %1 is not connected.").arg(mapping_.joystickId));
         showTitle(shownLights_.connected);
+        showButtonNames(shownLights_.connected);
     }
 }
 
@@ -359,6 +362,18 @@ void JoystickAssignmentDialog::showTitle(bool connected) {
                             (connected ? QString() : QStringLiteral(" (not connected)"))));
 }
 
+void JoystickAssignmentDialog::showButtonNames(bool connected) {
+    const std::vector<unsigned> codes = connected && readJoystick_.buttonCodes
+                                            ? readJoystick_.buttonCodes()
+                                            : std::vector<unsigned>();
+    for (int button = 1; button <= kJoystickButtons; ++button) {
+        QLabel* label = labels_[rowOfButton(button)];
+        label->setText(QString::fromStdString(buttonCaption(button, codes)));
+        // Rows beyond the pad's buttons are greyed; their keys stay editable.
+        label->setEnabled(padHasButton(button, codes));
+    }
+}
+
 void JoystickAssignmentDialog::tick() {
     const MonitorLights lights =
         monitorLights(readJoystick_.read ? readJoystick_.read() : std::nullopt);
@@ -372,6 +387,7 @@ void JoystickAssignmentDialog::tick() {
     if (lights.connected != shownLights_.connected) {
         notConnectedLine_->setVisible(!lights.connected);
         showTitle(lights.connected);
+        showButtonNames(lights.connected);
     }
     shownLights_ = lights;
 }

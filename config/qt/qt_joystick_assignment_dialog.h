@@ -56,6 +56,8 @@ class JoystickAssignmentDialog : public QWidget {
     void setPending(bool pending);
     // "Edit Assignments - Joystick N: <name>", or "(not connected)".
     void showTitle(bool connected);
+    // "1 (A)", "8 (Start)" where the pad says what its buttons are.
+    void showButtonNames(bool connected);
     void setKey(std::size_t row, KeyCode code);
     QWidget* axisGroup();
     QWidget* quitSequenceGroup();

@@ -455,5 +455,31 @@ TEST_F(JoystickMonitorTest, PadsByNamePluggedInAndOutWhileZumConfRuns) {
         [&] { return entries() == QStringList{"Joystick 0: Pad with 32 buttons"}; }));
 }
 
+// A game controller's buttons by name beside their numbers; rows beyond its 11 buttons
+// greyed; plain numbers again once it is gone.
+TEST_F(JoystickMonitorTest, ButtonsNamedWhereThePadSaysWhatTheyAre) {
+    node_ = pads_.plug(test::xbox360Pad(), ++plugs_);
+    JoystickAssignmentDialog d(folder_.path, [&](std::int32_t id) { return joysticks_.open(id); });
+    const auto caption = [&](int n) {
+        return control<QLabel>(d, joystickAssignmentRows()[4 + static_cast<std::size_t>(n)].label);
+    };
+    EXPECT_TRUE(test::runUntil([&] {
+        d.tick();
+        return caption(8)->text() == QStringLiteral("8 (Start)");
+    })) << caption(8)->text().toStdString();
+    EXPECT_EQ(caption(1)->text(), QStringLiteral("1 (A)"));
+    EXPECT_TRUE(caption(11)->isEnabled());
+    EXPECT_FALSE(caption(12)->isEnabled()) << "beyond the pad's buttons";
+    EXPECT_EQ(caption(12)->text(), QStringLiteral("12"));
+    EXPECT_TRUE(control<QLineEdit>(d, "button12KeyField")->isEnabled()) << "still editable";
+
+    detach();
+    EXPECT_TRUE(test::runUntil([&] {
+        d.tick();
+        return caption(8)->text() == QStringLiteral("8");
+    }));
+    EXPECT_TRUE(caption(12)->isEnabled());
+}
+
 }  // namespace
 }  // namespace zum
