@@ -149,8 +149,12 @@ void JoystickAssignmentDialog::addKeyRow(std::size_t row, QGridLayout& grid, int
     label->setObjectName(QString::fromLatin1(r.label));
     auto* field = new KeyCaptureEdit(parent);
     field->setObjectName(QString::fromLatin1(r.field));
-    if (r.control == JoystickControl::Button)
+    if (r.control == JoystickControl::Button) {
         field->setAccessibleName(QStringLiteral("Button %1").arg(r.button));
+        // Room for the longest caption a pad's button names give, in the fixed window.
+        label->setMinimumWidth(
+            label->fontMetrics().horizontalAdvance(QStringLiteral("32 (Start)")));
+    }
     // Room for the longest key names ("Backspace", "Page Down") in the narrowest field.
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("Page Down")) +
                            12);
