@@ -1,11 +1,13 @@
 // ZumConf as the user runs it, on the X server of $DISPLAY, in a copy of the default
 // cabinet (targets in brackets):
 // - process start (just before the spawn) to the main window's first paint on the X
-//   server, several runs (at most 250 ms);
+//   server, several runs (at most 250 ms), each beside a bare Qt6 Widgets window (a tab
+//   widget with a few controls) started the same way: ZumConf within 1.3 times its time;
 // - resident memory once every window is created, that is once the main window is painted
 //   (at most 60 MB);
 // - CPU while idle with the joystick dialog's monitor watching, without a joystick (at most
-//   0.3 % of one core) and with an idle pad on an emulated event device (at most 0.1 %).
+//   0.3 % of one core) and with an idle pad on an emulated event device (at most 0.1 %,
+//   within the 0.2 % a plugged pad may cost).
 // Paints are noted by a probe preloaded into the program; the program itself is unchanged.
 #include <algorithm>
 #include <chrono>
@@ -114,22 +116,27 @@ int main(int argc, char** argv) {
         fs::copy_file(fs::path(ZUM_CABINET) / name, s.folder / name);
     fs::copy(fs::path(ZUM_CABINET) / "Themes", s.folder / "Themes", fs::copy_options::recursive);
 
-    std::vector<double> painted, cpu;
+    // ZumConf and the bare window in turn, so that both meet the same load.
+    std::vector<double> painted, cpu, bare;
     for (int i = 0; i < runs; ++i) {
-        long long startNs = 0;
-        Paint paint;
-        const pid_t pid = s.start(ZUM_CONF, startNs, paint);
-        if (pid < 0) {
-            std::fprintf(stderr, "config_session: ZumConf painted no window\n");
-            fs::remove_all(s.folder);
-            return 1;
+        for (const bool zumConf : {true, false}) {
+            long long startNs = 0;
+            Paint paint;
+            const pid_t pid = s.start(zumConf ? ZUM_CONF : ZUM_BARE_WINDOW, startNs, paint);
+            if (pid < 0) {
+                std::fprintf(stderr, "config_session: %s painted no window\n",
+                             zumConf ? "ZumConf" : "the bare Qt window");
+                fs::remove_all(s.folder);
+                return 1;
+            }
+            (zumConf ? painted : bare).push_back((paint.ns - startNs) / 1e6);
+            if (zumConf) cpu.push_back(paint.cpuNs / 1e6);
+            stop(pid);
         }
-        painted.push_back((paint.ns - startNs) / 1e6);
-        cpu.push_back(paint.cpuNs / 1e6);
-        stop(pid);
     }
     std::sort(painted.begin(), painted.end());
     std::sort(cpu.begin(), cpu.end());
+    std::sort(bare.begin(), bare.end());
     double load = 0;
     std::ifstream("/proc/loadavg") >> load;
     std::printf("ZumConf, default cabinet, on Xvfb (load average %.2f on %ld cores)\n", load,
@@ -142,9 +149,16 @@ int main(int argc, char** argv) {
         "    of which the program's own CPU time: median %.1f ms (the rest is loading "
         "and waiting for the CPU and the X server)\n",
         cpu[cpu.size() / 2]);
+    const double ratio = painted[painted.size() / 2] / bare[bare.size() / 2];
+    std::printf(
+        "  bare Qt6 Widgets window (tab widget, a few controls), same way: median %.1f ms, "
+        "best %.1f ms, worst %.1f ms\n"
+        "    ZumConf / bare window: %.2f times   [target: at most 1.3 times]\n",
+        bare[bare.size() / 2], bare.front(), bare.back(), ratio);
 
-    const bool ok = idleFigures(s, ZUM_CONF, "no joystick present", "0.3 %", idleSeconds) &&
-                    idleFigures(s, ZUM_CONF_JOYSTICK, "idle emulated pad", "0.1 %", idleSeconds);
+    const bool ok =
+        idleFigures(s, ZUM_CONF, "no joystick present", "0.3 %", idleSeconds) &&
+        idleFigures(s, ZUM_CONF_JOYSTICK, "idle emulated pad", "0.1 % (0.2 % floor)", idleSeconds);
     fs::remove_all(s.folder);
     if (!ok) std::fprintf(stderr, "config_session: ZumConf painted no window\n");
     return ok ? 0 : 1;

@@ -12,5 +12,10 @@ inline constexpr std::string_view kNoJoysticksText = "No joysticks found..";
 
 // "Joystick 0", "Joystick 1", ... for the joysticks present among the listed ids.
 std::vector<std::string> joystickListEntries(int joysticksPresent);
+// "Joystick 0: <name>", ... by the names of the pads present in id order; a pad without a
+// name is "Joystick N" alone.
+std::vector<std::string> joystickListEntries(const std::vector<std::string>& names);
+// How the joystick with `id` and `name` is named in the list and in the dialog's title.
+std::string joystickEntry(int id, const std::string& name);
 
 }  // namespace zum

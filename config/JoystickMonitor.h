@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct JoystickProbe {
 
     Read read;
     Descriptors descriptors;
+    // The pad's name while it is there; empty otherwise or where unknown.
+    std::function<std::string()> name;
+    // The kernel's key code of each of its buttons, by number; empty where unknown.
+    std::function<std::vector<unsigned>()> buttonCodes;
 };
 // Opens the probe of the joystick with the stored id.
 using JoystickOpener = std::function<JoystickProbe(std::int32_t joystickId)>;

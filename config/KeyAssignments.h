@@ -1,6 +1,8 @@
 #pragma once
 // The front end's six keys as ZumConf's key dialog shows and writes them.
 #include <span>
+#include <string>
+#include <vector>
 
 #include "FrontendSettings.h"
 #include "SettingsFile.h"
@@ -16,6 +18,11 @@ struct KeyAssignmentRow {
 
 // In reading order: Select, Cancel, Up, Down, Left, Right.
 std::span<const KeyAssignmentRow> keyAssignmentRows();
+
+// One line for each key that two or more actions hold, in the order of the rows:
+// "Up and Down both use K.", "Select, Up and Left all use Space."; no key ("None") clashes
+// with nothing.
+std::vector<std::string> keyClashLines(const FrontendKeys& keys);
 
 FrontendKeys readKeyAssignments(const SettingsFile& file);
 // Writes the six keys, changed or not (raises zum::Error when the file cannot be written).

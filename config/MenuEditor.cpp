@@ -1,5 +1,7 @@
 #include "MenuEditor.h"
 
+#include <utility>
+
 #include "CaseInsensitive.h"
 #include "Error.h"
 #include "FileNames.h"
@@ -253,6 +255,41 @@ bool MenuEditor::removeItem() {
         }
     }
     reloadItems();
+    return true;
+}
+
+bool MenuEditor::moveItemUp() {
+    return swapWithNeighbour(-1);
+}
+
+bool MenuEditor::moveItemDown() {
+    return swapWithNeighbour(1);
+}
+
+bool MenuEditor::swapWithNeighbour(std::int64_t step) {
+    if (!selectedItem_) return false;
+    const std::int64_t from = itemNumber();
+    const std::int64_t to = from + step;
+    if (to < 1 || to > static_cast<std::int64_t>(items_.size())) return false;
+    for (const ItemFieldInfo& f : kItemFields) {
+        const std::string a = itemKey(from, f.field);
+        const std::string b = itemKey(to, f.field);
+        if (f.flag) {
+            const bool atA = workingCopy_.readBool(editedMenu_, a, f.defaultOn);
+            workingCopy_.writeBool(editedMenu_, a,
+                                   workingCopy_.readBool(editedMenu_, b, f.defaultOn));
+            workingCopy_.writeBool(editedMenu_, b, atA);
+        } else {
+            const std::string atA = workingCopy_.readString(editedMenu_, a, "");
+            workingCopy_.writeString(editedMenu_, a, workingCopy_.readString(editedMenu_, b, ""));
+            workingCopy_.writeString(editedMenu_, b, atA);
+        }
+    }
+    modified_ = true;
+    const auto i = static_cast<std::size_t>(from - 1);
+    const auto j = static_cast<std::size_t>(to - 1);
+    std::swap(items_[i], items_[j]);
+    pickItem(j);
     return true;
 }
 

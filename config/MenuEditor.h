@@ -97,6 +97,11 @@ class MenuEditor {
     // Removes the selected item, moves the later ones down by one with all ten fields and
     // selects the first item. False when no item is selected.
     bool removeItem();
+    // Swaps the selected item with its neighbour above or below, all ten fields, and keeps
+    // it selected at its new place. False, changing nothing, when no item is selected or it
+    // has no such neighbour.
+    bool moveItemUp();
+    bool moveItemDown();
 
     // The menu file as Save writes it; see MenuEditorSave.h.
     std::string fileText() const;
@@ -106,6 +111,7 @@ class MenuEditor {
 
   private:
     void reloadItems();
+    bool swapWithNeighbour(std::int64_t step);
     void writeText(std::int64_t number, ItemField field, std::string_view text);
 
     IniImage workingCopy_;

@@ -28,6 +28,20 @@ std::string previewPictureName(std::string_view theme, std::string_view icon) {
     return name;
 }
 
+fs::path themeFolderPath(const fs::path& cabinetFolder, std::string_view theme) {
+    return resolveFileName(themeFolderName(theme), cabinetFolder).lexically_normal();
+}
+
+std::string iconNameFor(const fs::path& themeFolder, const fs::path& chosen) {
+    std::string name;
+    for (const fs::path& part :
+         chosen.lexically_normal().lexically_relative(themeFolder.lexically_normal())) {
+        if (!name.empty()) name += '\\';
+        name += part.string();
+    }
+    return name;
+}
+
 std::string readPreviewPicture(const fs::path& cabinetFolder, std::string_view theme,
                                std::string_view icon) {
     const std::string name = previewPictureName(theme, icon);

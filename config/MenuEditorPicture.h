@@ -15,6 +15,15 @@ std::string previewPictureName(std::string_view theme, std::string_view icon);
 // with "the name has no extension" for one without), "Cannot open file %s" with the path
 // and the system's reason for a file that is missing or cannot be read, and "Cannot load
 // the picture %s:" with the reason for a damaged bitmap.
+// The folder of `theme` below the cabinet folder, where the icon browser opens.
+std::filesystem::path themeFolderPath(const std::filesystem::path& cabinetFolder,
+                                      std::string_view theme);
+
+// The icon name stored for the file `chosen`: its path from `themeFolder`, with the stored
+// files' "\" between folders ("games.bmp", "small\games.bmp", "..\Other\games.bmp").
+std::string iconNameFor(const std::filesystem::path& themeFolder,
+                        const std::filesystem::path& chosen);
+
 std::string readPreviewPicture(const std::filesystem::path& cabinetFolder, std::string_view theme,
                                std::string_view icon);
 

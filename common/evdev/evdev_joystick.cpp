@@ -32,6 +32,15 @@ bool isPad(udev_device* device) {
     return joystick && std::string_view(joystick) == "1" && node.starts_with("/dev/input/event");
 }
 
+// The name of the input device above the event node, as the kernel reports it.
+std::string padName(udev_device* device) {
+    udev_device* input = udev_device_get_parent_with_subsystem_devtype(device, "input", nullptr);
+    if (!input) return {};
+    std::string name = text(udev_device_get_sysattr_value(input, "name"));
+    while (!name.empty() && (name.back() == '\n' || name.back() == ' ')) name.pop_back();
+    return name;
+}
+
 bool hungUp(int fd) {
     pollfd p{fd, POLLIN, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
@@ -77,7 +86,7 @@ void EvdevJoystickList::consider(udev_device* device) {
     const std::string syspath = text(udev_device_get_syspath(device));
     for (const Pad& p : pads_)
         if (p.syspath == syspath) return;
-    pads_.push_back({syspath, text(udev_device_get_devnode(device))});
+    pads_.push_back({syspath, text(udev_device_get_devnode(device)), padName(device)});
 }
 
 int EvdevJoystickList::monitorDescriptor() const {

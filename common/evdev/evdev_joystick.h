@@ -24,6 +24,7 @@ class EvdevJoystickList {
     struct Pad {
         std::string syspath;
         std::string devnode;
+        std::string name;  // as the pad calls itself; empty when it says nothing
     };
 
     EvdevJoystickList();  // raises zum::Error when udev cannot be reached
@@ -59,6 +60,9 @@ class EvdevJoystick : public JoystickReader {
 
     JoystickReading read() override;
     std::vector<int> descriptors() const override;
+    // The kernel's key code of each button, by button number from 1; empty while no pad is
+    // open.
+    const std::vector<unsigned>& buttonCodes() const { return buttons_; }
 
     bool isOpen() const { return device_ != nullptr; }
     // Counts of what the reading shows, as SDL numbers them.

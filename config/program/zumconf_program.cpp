@@ -11,6 +11,7 @@
 #include "CabinetOption.h"
 #include "Error.h"
 #include "evdev_joystick.h"
+#include "qt_joystick_watch.h"
 #include "x11_display.h"
 
 namespace zum {
@@ -50,19 +51,38 @@ int ZumConfJoysticks::count() const {
     return pads_->count();
 }
 
+std::vector<std::string> ZumConfJoysticks::names() const {
+    std::vector<std::string> names;
+    if (!pads_) return names;
+    pads_->update();
+    for (const EvdevJoystickList::Pad& pad : pads_->pads()) names.push_back(pad.name);
+    return names;
+}
+
+int ZumConfJoysticks::monitorDescriptor() const {
+    return pads_ ? pads_->monitorDescriptor() : -1;
+}
+
 JoystickProbe ZumConfJoysticks::open(std::int32_t joystickId) {
     if (!pads_) return JoystickProbe([] { return std::optional<JoystickState>(); });
     watched_ = std::make_unique<EvdevJoystick>(*pads_, joystickId, [](const std::string& why) {
         std::fprintf(stderr, "ZumConf: %s\n", why.c_str());
     });
     EvdevJoystick* joystick = watched_.get();
-    return JoystickProbe(
+    JoystickProbe probe(
         [joystick]() -> std::optional<JoystickState> {
             const JoystickReading reading = joystick->read();
             if (!joystick->isOpen()) return std::nullopt;
             return reading.state;
         },
         [joystick] { return joystick->descriptors(); });
+    EvdevJoystickList* pads = pads_.get();
+    probe.name = [pads, joystickId]() -> std::string {
+        if (joystickId < 0 || joystickId >= pads->count()) return {};
+        return pads->pads()[static_cast<std::size_t>(joystickId)].name;
+    };
+    probe.buttonCodes = [joystick] { return joystick->buttonCodes(); };
+    return probe;
 }
 
 ZumConfWindows::ZumConfWindows(const std::filesystem::path& cabinetFolder,
@@ -75,6 +95,16 @@ ZumConfWindows::ZumConfWindows(const std::filesystem::path& cabinetFolder,
     mainWindow.setKeyAssignmentDialog(&keyAssignmentDialog);
     mainWindow.setMenuEditor(&menuEditor);
     mainWindow.setJoystickAssignmentDialog(&joystickAssignmentDialog);
+    // The list follows the pads plugged in and out, woken by udev's monitor only.
+    mainWindow.setJoystickNames([&joysticks] { return joysticks.names(); });
+    if (const int monitor = joysticks.monitorDescriptor(); monitor >= 0) {
+        new JoystickWatch([monitor] { return std::vector<int>{monitor}; },
+                          [this] {
+                              mainWindow.refreshJoysticks();
+                              return false;
+                          },
+                          JoystickWatch::kHeldInterval, &mainWindow);
+    }
     mainWindow.addPendingWork({QStringLiteral("Front-end key assignments (not applied)"),
                                [this] { return keyAssignmentDialog.hasPendingEdits(); },
                                [this] { return keyAssignmentDialog.applyEdits(); }});

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "JoystickMonitor.h"
 #include "menu_editor_window.h"
@@ -26,6 +28,10 @@ class ZumConfJoysticks {
     ~ZumConfJoysticks();
 
     int count() const;
+    // The names of the pads present, in id order (an empty name where a pad gives none).
+    std::vector<std::string> names() const;
+    // Readable when pads come or go; -1 without udev.
+    int monitorDescriptor() const;
     // The watched joystick: reads nothing while no joystick is at that index. There is one:
     // opening another ends the probe of the first. Probes must not outlive this object.
     JoystickProbe open(std::int32_t joystickId);

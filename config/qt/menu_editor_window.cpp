@@ -1,13 +1,16 @@
 #include "menu_editor_window.h"
 
+#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -80,6 +83,16 @@ void MenuEditorWindow::setPrompts(Prompts prompts) {
     prompts_ = std::move(prompts);
 }
 
+void MenuEditorWindow::setChooser(Chooser choose) {
+    if (!choose) {
+        choose = [](QWidget* parent, const QString& start, bool folderOnly) {
+            return folderOnly ? QFileDialog::getExistingDirectory(parent, QString(), start)
+                              : QFileDialog::getOpenFileName(parent, QString(), start);
+        };
+    }
+    choose_ = std::move(choose);
+}
+
 std::unique_ptr<QMessageBox> MenuEditorWindow::typeChangeQuestion(QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(
         QMessageBox::NoIcon, QStringLiteral("Info"),
@@ -126,6 +139,7 @@ MenuEditorWindow::MenuEditorWindow(std::filesystem::path cabinetFolder, QWidget*
                         orderBox_,   pauseBox_, quoteBox_};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
+    setChooser({});
     newMenuDialog_ = new NewMenuDialog(this);
     newItemDialog_ = new NewItemDialog(this);
     connectControls();
@@ -133,8 +147,11 @@ MenuEditorWindow::MenuEditorWindow(std::filesystem::path cabinetFolder, QWidget*
     // The menu list and the first menu's items, none selected before showing.
     fillMenuBoxes();
     showMenuItems();
-    makeFixedWindow(*this, QSize(396, 291 + menuBar()->sizeHint().height()),
-                    ContentsRoom::Preferred);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setObjectName(QStringLiteral("statusLine"));
+    makeFixedWindow(
+        *this, QSize(396, 291 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()),
+        ContentsRoom::Preferred);
 }
 
 QWidget* MenuEditorWindow::buildItemFrame() {
@@ -172,6 +189,11 @@ QWidget* MenuEditorWindow::buildItemFrame() {
         grid->addWidget(rows[r].first, r, 0);
         grid->addWidget(rows[r].second, r, 1);
     }
+    browseFolderButton_ = browseButton("browseFolderButton", "Browse for the list folder", fields);
+    browseExeButton_ = browseButton("browseExeButton", "Browse for the executable", fields);
+    grid->addWidget(browseFolderButton_, 2, 2);
+    grid->addWidget(browseExeButton_, 3, 2);
+    grid->setHorizontalSpacing(4);
 
     auto* left = new QVBoxLayout;
     left->addLayout(typeRow);
@@ -195,7 +217,12 @@ QWidget* MenuEditorWindow::buildItemFrame() {
     updateIconButton_->setMinimumSize(75, 25);
     auto* right = new QVBoxLayout;
     right->addWidget(panel, 0, Qt::AlignHCenter);
-    right->addWidget(iconEdit_, 0, Qt::AlignHCenter);
+    browseIconButton_ = browseButton("browseIconButton", "Browse for the icon", frame);
+    auto* iconRow = new QHBoxLayout;
+    iconRow->setSpacing(2);
+    iconRow->addWidget(iconEdit_);
+    iconRow->addWidget(browseIconButton_);
+    right->addLayout(iconRow);
     right->addWidget(updateIconButton_, 0, Qt::AlignHCenter);
     right->addStretch(1);
 
@@ -214,8 +241,19 @@ QWidget* MenuEditorWindow::buildItemFrame() {
     return frame;
 }
 
+QPushButton* MenuEditorWindow::browseButton(const char* name, const char* accessibleName,
+                                            QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral("..."), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(QString::fromLatin1(accessibleName));
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 14);
+    button->setAutoDefault(false);
+    return button;
+}
+
 void MenuEditorWindow::buildMenuBar() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    // Alt+F opens it, whichever field has the focus.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     QMenu* add = file->addMenu(QStringLiteral("New"));
     add->setObjectName(QStringLiteral("newSubmenu"));
@@ -231,8 +269,13 @@ void MenuEditorWindow::buildMenuBar() {
     action(add, "newItemAction", "New Item...", &MenuEditorWindow::addItem);
     action(remove, "removeMenuAction", "Remove Current Menu", &MenuEditorWindow::removeMenu);
     action(remove, "removeItemAction", "Remove Current Item", &MenuEditorWindow::removeItem);
+    action(file, "moveItemUpAction", "Move Item Up", &MenuEditorWindow::moveItemUp);
+    action(file, "moveItemDownAction", "Move Item Down", &MenuEditorWindow::moveItemDown);
     file->addSeparator();
     action(file, "saveAction", "Save", &MenuEditorWindow::save);
+    action(file, "closeAction", "Close", &MenuEditorWindow::closeWindow);
+    findChild<QAction*>(QStringLiteral("saveAction"))->setShortcut(QKeySequence::Save);
+    findChild<QAction*>(QStringLiteral("closeAction"))->setShortcut(QKeySequence::Close);
 }
 
 // Only the user's own actions reach the working copy: `activated`, `textEdited` and
@@ -273,6 +316,12 @@ void MenuEditorWindow::connectControls() {
                 [this, field = field](bool on) { run([&] { editor_.setFlag(field, on); }); });
     }
     connect(updateIconButton_, &QPushButton::clicked, this, &MenuEditorWindow::updateIcon);
+    connect(browseIconButton_, &QPushButton::clicked, this, &MenuEditorWindow::browseIcon);
+    connect(browseFolderButton_, &QPushButton::clicked, this, &MenuEditorWindow::browseFolder);
+    connect(browseExeButton_, &QPushButton::clicked, this, &MenuEditorWindow::browseExecutable);
+    // The preview follows the name as it is typed; Update Icon stores it.
+    connect(iconEdit_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { showTypedPreview(storedText(text)); });
 }
 
 void MenuEditorWindow::showEvent(QShowEvent* event) {
@@ -346,6 +395,8 @@ void MenuEditorWindow::showItem() {
     };
     showText(folderEdit_, v.pathOn, v.path);
     showText(exeEdit_, v.exeOn, v.exe);
+    browseFolderButton_->setEnabled(v.pathOn);
+    browseExeButton_->setEnabled(v.exeOn);
     showText(paramsEdit_, v.paramsOn, v.params);
     const auto showFlag = [](QCheckBox* box, bool on, bool mark) {
         box->setEnabled(on);
@@ -424,6 +475,59 @@ void MenuEditorWindow::removeItem() {
     if (removed) showMenuItems();
 }
 
+void MenuEditorWindow::moveItemUp() {
+    bool moved = false;
+    run([&] { moved = editor_.moveItemUp(); });
+    if (moved) showMovedItem();
+}
+
+void MenuEditorWindow::moveItemDown() {
+    bool moved = false;
+    run([&] { moved = editor_.moveItemDown(); });
+    if (moved) showMovedItem();
+}
+
+void MenuEditorWindow::showMovedItem() {
+    const auto rows = static_cast<int>(editor_.items().size());
+    for (int row = 0; row < rows; ++row)
+        itemModel_->setData(itemModel_->index(row),
+                            shownText(editor_.items()[static_cast<std::size_t>(row)]));
+    itemBox_->setCurrentIndex(static_cast<int>(editor_.itemNumber()) - 1);
+    showItem();
+}
+
+void MenuEditorWindow::browseIcon() {
+    if (!editor_.selectedItem()) return;
+    editor_.readTheme(cabinetFolder_);  // the theme chosen now
+    const std::filesystem::path folder = themeFolderPath(cabinetFolder_, editor_.theme());
+    const QString chosen = choose_(this, shownText(folder.string()), false);
+    if (chosen.isEmpty()) return;
+    const std::string icon = iconNameFor(folder, storedText(chosen));
+    iconEdit_->setText(shownText(icon));
+    run([&] { editor_.updateIcon(icon); });
+    showPreview(editor_.icon());
+}
+
+void MenuEditorWindow::browseFolder() {
+    if (!editor_.selectedItem()) return;
+    const QString chosen = choose_(this, folderEdit_->text(), true);
+    if (chosen.isEmpty()) return;
+    folderEdit_->setText(chosen);
+    run([&] { editor_.setText(ItemField::Path, storedText(chosen)); });
+}
+
+void MenuEditorWindow::browseExecutable() {
+    if (!editor_.selectedItem()) return;
+    const QString chosen = choose_(this, exeEdit_->text(), false);
+    if (chosen.isEmpty()) return;
+    exeEdit_->setText(chosen);
+    run([&] { editor_.setText(ItemField::Exe, storedText(chosen)); });
+}
+
+void MenuEditorWindow::closeWindow() {
+    close();
+}
+
 void MenuEditorWindow::save() {
     saveMenus();
 }
@@ -441,7 +545,10 @@ bool MenuEditorWindow::saveMenus() {
                 return false;
         }
     }
-    return run([&] { editor_.save(cabinetFolder_); });
+    if (!run([&] { editor_.save(cabinetFolder_); })) return false;
+    statusBar()->showMessage(
+        savedToText(shownText(resolveFileName(kMenuFile, cabinetFolder_).string())));
+    return true;
 }
 
 void MenuEditorWindow::showPreview(const std::string& icon) {
@@ -455,6 +562,21 @@ void MenuEditorWindow::showPreview(const std::string& icon) {
         const QImage image = previewImage(bytes, previewPictureName(editor_.theme(), icon));
         preview_->setPixmap(QPixmap::fromImage(image));
     });
+}
+
+void MenuEditorWindow::showTypedPreview(const std::string& icon) {
+    // While a name is being typed, one that names no picture yet is no error: no preview.
+    preview_->clear();
+    preview_->hide();
+    if (icon.empty()) return;
+    try {
+        editor_.readTheme(cabinetFolder_);
+        const std::string bytes = readPreviewPicture(cabinetFolder_, editor_.theme(), icon);
+        const QImage image = previewImage(bytes, previewPictureName(editor_.theme(), icon));
+        preview_->setPixmap(QPixmap::fromImage(image));
+        preview_->show();
+    } catch (const std::exception&) {
+    }
 }
 
 void MenuEditorWindow::setLabelActive(QLabel* label, bool active) {

@@ -33,6 +33,9 @@ class MenuEditorWindow : public QMainWindow {
         // Menus declare more items than the file holds (the text names them); true: trim.
         std::function<bool(QWidget* parent, const QString& text)> trimOverstated;
     };
+    // A "..." button asks for the file (or, with `folderOnly`, the folder) chosen from
+    // `start`; empty when the user cancelled. A file dialog unless tests answer.
+    using Chooser = std::function<QString(QWidget* parent, const QString& start, bool folderOnly)>;
     static Prompts messageBoxPrompts();
     // The type-change question: "Info", Yes and No with Yes the default, no icon.
     static std::unique_ptr<QMessageBox> typeChangeQuestion(QWidget* parent);
@@ -44,6 +47,7 @@ class MenuEditorWindow : public QMainWindow {
 
     // A question left empty is asked in a message box.
     void setPrompts(Prompts prompts);
+    void setChooser(Chooser choose);
     const MenuEditor& editor() const { return editor_; }
     NewMenuDialog& newMenuDialog() { return *newMenuDialog_; }
     NewItemDialog& newItemDialog() { return *newItemDialog_; }
@@ -52,6 +56,7 @@ class MenuEditorWindow : public QMainWindow {
     void showFirstItem();
     void showMenuItems();  // the edited menu's item list, its first item shown
     void showItem();       // shows the selected item
+    void showMovedItem();  // the item list after a move, the moved item shown
     void changeType();     // the user changed the type box
     void renameItem();
     void updateIcon();  // "Update Icon"
@@ -59,6 +64,12 @@ class MenuEditorWindow : public QMainWindow {
     void addItem();
     void removeMenu();
     void removeItem();
+    void moveItemUp();
+    void moveItemDown();
+    void closeWindow();       // "Close": as the title bar's close box
+    void browseIcon();        // "..." beside the icon: a picture of the current theme
+    void browseFolder();      // "..." beside the list folder
+    void browseExecutable();  // "..." beside the executable
     void save();
     // Save for the quit question: false when it did not write (refused, or cancelled).
     bool saveMenus();
@@ -72,6 +83,8 @@ class MenuEditorWindow : public QMainWindow {
 
   private:
     void buildMenuBar();
+    void showTypedPreview(const std::string& icon);  // silent where no picture is found
+    QPushButton* browseButton(const char* name, const char* accessibleName, QWidget* parent);
     QWidget* buildItemFrame();
     void connectControls();
     void fillMenuBoxes();
@@ -101,6 +114,10 @@ class MenuEditorWindow : public QMainWindow {
     QLineEdit* exeEdit_;
     QLineEdit* paramsEdit_;
     QLineEdit* iconEdit_;
+    Chooser choose_;
+    QPushButton* browseIconButton_ = nullptr;
+    QPushButton* browseFolderButton_ = nullptr;
+    QPushButton* browseExeButton_ = nullptr;
     QPushButton* updateIconButton_;
     QLabel* preview_;  // inside the sunken frame "previewPanel"
     QLabel* linkLabel_;

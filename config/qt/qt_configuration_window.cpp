@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "JoystickList.h"
 #include "MainWindowSettings.h"
@@ -72,6 +73,10 @@ ConfigurationWindow::ConfigurationWindow(const std::filesystem::path& cabinetFol
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(tabs);
+    statusLine_ = statusLine(this);
+    auto* bottom = bottomRight(closeButton(*this));  // Close ends ZumConf, as the close box
+    bottom->insertWidget(0, statusLine_, 1);
+    layout->addLayout(bottom);
     makeFixedWindow(*this, QSize(229, 192), ContentsRoom::Least);
 }
 
@@ -145,7 +150,12 @@ QWidget* ConfigurationWindow::playerPage() {
     keys->setEnabled(false);
     auto* apply = namedButton("applyPlayerButton", "Apply", page);  // no action
 
+    auto* why = new QLabel(QStringLiteral("No ZumPlay is installed with this suite yet:\n"
+                                          "nothing on this tab is read or written."),
+                           page);
+    why->setObjectName(QStringLiteral("playerDisabledLine"));
     auto* layout = new QVBoxLayout(page);
+    layout->addWidget(why);
     layout->addWidget(desktopResolution);
     layout->addWidget(custom);
     layout->addWidget(keys);
@@ -179,11 +189,8 @@ QWidget* ConfigurationWindow::joystickPage() {
 
 void ConfigurationWindow::showToolWindow(QWidget* window) {
     if (!window) return;
-    // Shown the first time beside this window, not over it: a cabinet session often has no
-    // window manager to place it.
-    if (!window->testAttribute(Qt::WA_WState_ExplicitShowHide))
-        window->move(frameGeometry().topRight() + QPoint(8, 0));
-    bringToFront(*window);
+    // Placed by ZumConf: a cabinet session often has no window manager to place it.
+    showOnScreen(*window, this);
 }
 
 void ConfigurationWindow::setMenuEditor(QWidget* editor) {
@@ -219,11 +226,27 @@ void ConfigurationWindow::fillTabs() {
     themeList_->setEditText(shownText(stored.theme));
     themeList_->lineEdit()->setCursorPosition(0);
 
-    for (const std::string& entry :
-         joystickListEntries(joysticksPresent_ ? joysticksPresent_() : 0))
-        joystickList_->addItem(QString::fromStdString(entry));
+    refreshJoysticks();
+}
+
+void ConfigurationWindow::setJoystickNames(std::function<std::vector<std::string>()> names) {
+    joystickNames_ = std::move(names);
+}
+
+void ConfigurationWindow::refreshJoysticks() {
+    const std::vector<std::string> entries =
+        joystickNames_ ? joystickListEntries(joystickNames_())
+                       : joystickListEntries(joysticksPresent_ ? joysticksPresent_() : 0);
+    QStringList shown;
+    for (const std::string& entry : entries) shown << shownText(entry);
+    QStringList listed;
+    for (int i = 0; i < joystickList_->count(); ++i) listed << joystickList_->itemText(i);
+    if (filled_ && shown == listed && !listed.isEmpty()) return;  // nothing came or went
+    const int current = joystickList_->currentIndex();
+    joystickList_->clear();
+    joystickList_->addItems(shown);
     if (joystickList_->count() > 0) {
-        joystickList_->setCurrentIndex(0);
+        joystickList_->setCurrentIndex(std::clamp(current, 0, joystickList_->count() - 1));
     } else {
         joystickList_->setEditText(
             QString::fromUtf8(kNoJoysticksText.data(), static_cast<int>(kNoJoysticksText.size())));
@@ -300,6 +323,7 @@ void ConfigurationWindow::applyFrontendSettings() {
         return;
     }
     knownThemeNames_.front() = edited.theme;
+    showStatus(statusLine_, savedToText(shownText(settings_.path().string())));
 }
 
 void ConfigurationWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 // ZumConf's main window: the tabs "ZumFE", "ZumPlay" and "ZumJoy".
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
@@ -28,6 +29,9 @@ class ConfigurationWindow : public QWidget {
     void setMenuEditor(QWidget* editor);
     void setKeyAssignmentDialog(QWidget* dialog);
     void setJoystickAssignmentDialog(QWidget* dialog);
+    // The names of the pads present, in id order; when given, the list shows them and
+    // refreshJoysticks() reads them again.
+    void setJoystickNames(std::function<std::vector<std::string>()> names);
 
     // Work a tool window holds that would be lost when ZumConf ends: `what` names it in the
     // quit question, `finish` applies or saves it (false when it did not).
@@ -50,6 +54,7 @@ class ConfigurationWindow : public QWidget {
     void setQuestions(Questions questions);
 
   public slots:
+    void refreshJoysticks();  // a pad came or went
     void
     applyFrontendSettings();  // "Apply" on the "ZumFE" tab: the theme and the screen-saver switch
 
@@ -69,6 +74,7 @@ class ConfigurationWindow : public QWidget {
     SettingsFile settings_;
     std::filesystem::path cabinetFolder_;
     std::function<int()> joysticksPresent_;
+    std::function<std::vector<std::string>()> joystickNames_;
     bool filled_ = false;
     std::vector<std::string> knownThemeNames_;  // stored bytes of the names shown
 
@@ -80,6 +86,7 @@ class ConfigurationWindow : public QWidget {
     QPushButton* applyFrontendButton_ = nullptr;
     QComboBox* joystickList_ = nullptr;
     QPushButton* editJoystickAssignmentsButton_ = nullptr;
+    QLabel* statusLine_ = nullptr;  // "Saved to <path>" after Apply
 
     QPointer<QWidget> menuEditor_;
     QPointer<QWidget> keyAssignmentDialog_;

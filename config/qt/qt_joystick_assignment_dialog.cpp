@@ -4,13 +4,18 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <bit>
 
 #include "JoystickAssignments.h"
+#include "JoystickButtonNames.h"
+#include "JoystickList.h"
+#include "KeyAssignments.h"
 #include "KeyName.h"
+#include "PadInStep.h"
 #include "menu_editor_widgets.h"
 #include "qt_joystick_watch.h"
 #include "qt_key_capture.h"
@@ -24,6 +29,7 @@ namespace {
 constexpr std::size_t kQuitKeyRow = 4;
 constexpr std::size_t kFirstButtonRow = 5;
 constexpr int kButtonsPerColumn = 16;
+constexpr int kQuitBoxesPerLine = 8;
 
 std::size_t rowOfButton(int button) {
     return kFirstButtonRow + static_cast<std::size_t>(button - 1);
@@ -45,17 +51,23 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     quitCheckBoxes_.assign(rows, nullptr);
 
     // Created in reading order, which is the focus order: the left column, then the right.
+    // The stick and the quit sequence sit beside the buttons, so that the dialog with its
+    // frame fits a 1280x720 TV.
     auto* left = new QVBoxLayout;
+    left->setSpacing(4);
     left->addWidget(axisGroup());
     left->addWidget(quitSequenceGroup());
+    left->addWidget(padStepGroup());
     left->addStretch();
     auto* right = new QVBoxLayout;
+    right->setSpacing(2);
     right->addWidget(buttonsGroup());
     right->addWidget(new QLabel(QStringLiteral("Double click to clear."), this));
     right->addStretch();
     auto* columns = new QHBoxLayout;
+    columns->setSpacing(6);
     columns->addLayout(left);
-    columns->addLayout(right);
+    columns->addLayout(right, 1);
 
     // While the joystick cannot be read; the captions stay as they are.
     notConnectedLine_ = new QLabel(this);
@@ -71,9 +83,12 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     auto* lines = new QVBoxLayout;
     lines->addWidget(notConnectedLine_);
     lines->addWidget(notAppliedLine_);
+    statusLine_ = statusLine(this);
+    lines->addWidget(statusLine_);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(lines, 1);
     bottom->addWidget(apply);
+    bottom->addWidget(closeButton(*this));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -89,7 +104,9 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     notConnectedLine_->setText(
         QStringLiteral("Joystick %1 is not connected.").arg(mapping_.joystickId));
     shownLights_.connected = true;  // as the window starts: no line, no red label
+    showTitle(true);
     tick();
+    showButtonNames(shownLights_.connected);
     // A label lights when the pad's event arrives; an idle pad wakes nothing. A child of the
     // dialog.
     const JoystickProbe::Descriptors descriptors = readJoystick_.descriptors;
@@ -101,6 +118,30 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
                       kMonitorIntervalMs, this);
 }
 
+QWidget* JoystickAssignmentDialog::padStepGroup() {
+    auto* box = new QWidget(this);
+    padStepLine_ = new QLabel(box);
+    padStepLine_->setObjectName(QStringLiteral("padStepLine"));
+    padStepLine_->setWordWrap(true);
+    useFrontEndKeysButton_ = new QPushButton(QStringLiteral("Use the front end's keys"), box);
+    useFrontEndKeysButton_->setObjectName(QStringLiteral("useFrontEndKeysButton"));
+    useFrontEndKeysButton_->setAutoDefault(false);
+    connect(useFrontEndKeysButton_, &QPushButton::clicked, this,
+            &JoystickAssignmentDialog::useFrontEndKeys);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(padStepLine_);
+    layout->addWidget(useFrontEndKeysButton_, 0, Qt::AlignLeft);
+    for (QWidget* w :
+         {static_cast<QWidget*>(padStepLine_), static_cast<QWidget*>(useFrontEndKeysButton_)}) {
+        QSizePolicy keepRoom = w->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keepRoom);
+        w->hide();
+    }
+    return box;
+}
+
 void JoystickAssignmentDialog::addKeyRow(std::size_t row, QGridLayout& grid, int line, int column,
                                          QWidget* parent) {
     const JoystickAssignmentRow& r = joystickAssignmentRows()[row];
@@ -108,8 +149,15 @@ void JoystickAssignmentDialog::addKeyRow(std::size_t row, QGridLayout& grid, int
     label->setObjectName(QString::fromLatin1(r.label));
     auto* field = new KeyCaptureEdit(parent);
     field->setObjectName(QString::fromLatin1(r.field));
-    if (r.control == JoystickControl::Button)
+    if (r.control == JoystickControl::Button) {
         field->setAccessibleName(QStringLiteral("Button %1").arg(r.button));
+        // Room for the longest caption a pad's button names give, in the fixed window.
+        label->setMinimumWidth(
+            label->fontMetrics().horizontalAdvance(QStringLiteral("32 (Start)")));
+    }
+    // Room for the longest key names ("Backspace", "Page Down") in the narrowest field.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("Page Down")) +
+                           12);
     label->setBuddy(field);
     grid.addWidget(label, line, column);
     grid.addWidget(field, line, column + 1);
@@ -123,6 +171,8 @@ void JoystickAssignmentDialog::addKeyRow(std::size_t row, QGridLayout& grid, int
 QWidget* JoystickAssignmentDialog::axisGroup() {
     auto* group = new QGroupBox(QStringLiteral("Axis"), this);
     auto* grid = new QGridLayout(group);
+    grid->setVerticalSpacing(2);
+    grid->setContentsMargins(6, 4, 6, 4);
     for (int line = 0; line < 4; ++line)
         addKeyRow(static_cast<std::size_t>(line), *grid, line, 0, group);
     grid->setColumnStretch(1, 1);
@@ -131,43 +181,54 @@ QWidget* JoystickAssignmentDialog::axisGroup() {
 
 QWidget* JoystickAssignmentDialog::quitSequenceGroup() {
     auto* group = new QGroupBox(QStringLiteral("Quit Sequence"), this);
-    auto* grid = new QGridLayout(group);
+    auto* layout = new QVBoxLayout(group);
+    layout->setSpacing(4);
+    // "Enable" first: it unlocks the boxes and the key below it.
+    quitSequenceEnabledBox_ = new QCheckBox(QStringLiteral("Enable"), group);
+    quitSequenceEnabledBox_->setObjectName(QStringLiteral("quitSequenceBox"));
+    connect(quitSequenceEnabledBox_, &QCheckBox::toggled, this,
+            &JoystickAssignmentDialog::switchQuitSequence);
+    layout->addWidget(quitSequenceEnabledBox_);
+    auto* grid = new QGridLayout;
     grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(4);
     const auto rows = joystickAssignmentRows();
     for (int button = 1; button <= kJoystickButtons; ++button) {
         const std::size_t row = rowOfButton(button);
         auto* box = new QCheckBox(QString::number(button), group);
         box->setObjectName(QString::fromLatin1(rows[row].checkBox));
         box->setAccessibleName(QStringLiteral("Quit button %1").arg(button));
-        grid->addWidget(box, (button - 1) % kButtonsPerColumn, (button - 1) / kButtonsPerColumn);
+        grid->addWidget(box, (button - 1) / kQuitBoxesPerLine, (button - 1) % kQuitBoxesPerLine);
         connect(box, &QCheckBox::toggled, this, [this, button](bool checked) {
             mapping_.quitButtons[static_cast<std::size_t>(button - 1)] = checked;
             if (!filling_) setPending(true);
         });
         quitCheckBoxes_[row] = box;
     }
+    layout->addLayout(grid);
+    auto* quitKeyLabel = new QLabel(QStringLiteral("Quit key:"), group);
+    quitKeyLabel->setObjectName(QStringLiteral("quitKeyLabel"));
     auto* quitKey = new KeyCaptureEdit(group);
     quitKey->setObjectName(QString::fromLatin1(rows[kQuitKeyRow].field));
     quitKey->setAccessibleName(QStringLiteral("Quit key"));
+    quitKeyLabel->setBuddy(quitKey);
     connect(quitKey, &KeyCaptureEdit::keyCaptured, this,
             [this](KeyCode code) { setKey(kQuitKeyRow, code); });
     connect(quitKey, &KeyCaptureEdit::doubleClicked, this,
             [this] { setKey(kQuitKeyRow, vk::NoKey); });
     fields_[kQuitKeyRow] = quitKey;
-    quitSequenceEnabledBox_ = new QCheckBox(QStringLiteral("Enable"), group);
-    quitSequenceEnabledBox_->setObjectName(QStringLiteral("quitSequenceBox"));
-    connect(quitSequenceEnabledBox_, &QCheckBox::toggled, this,
-            &JoystickAssignmentDialog::switchQuitSequence);
-    grid->setRowMinimumHeight(kButtonsPerColumn, 4);
-    grid->addWidget(quitKey, kButtonsPerColumn + 1, 0, 1, 2);
-    grid->addWidget(quitSequenceEnabledBox_, kButtonsPerColumn + 2, 0, 1, 2);
+    auto* quitKeyRow = new QHBoxLayout;
+    quitKeyRow->addWidget(quitKeyLabel);
+    quitKeyRow->addWidget(quitKey, 1);
+    layout->addLayout(quitKeyRow);
     return group;
 }
 
 QWidget* JoystickAssignmentDialog::buttonsGroup() {
     auto* group = new QGroupBox(QStringLiteral("Buttons"), this);
     auto* grid = new QGridLayout(group);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(1);
+    grid->setContentsMargins(6, 4, 6, 4);
     for (int button = 1; button <= kJoystickButtons; ++button) {
         addKeyRow(rowOfButton(button), *grid, (button - 1) % kButtonsPerColumn,
                   2 * ((button - 1) / kButtonsPerColumn), group);
@@ -180,9 +241,7 @@ QWidget* JoystickAssignmentDialog::buttonsGroup() {
 void JoystickAssignmentDialog::loadAssignments() {
     filling_ = true;
     mapping_ = readJoystickAssignments(settings_);
-    const auto rows = joystickAssignmentRows();
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        fields_[r]->setText(QString::fromStdString(KeyName(assignedKey(mapping_, rows[r]))));
+    showKeys();
     // Setting a box copies its state into the flags: take the flags first.
     const JoystickMapping stored = mapping_;
     quitSequenceEnabledBox_->setChecked(stored.quitSequenceEnabled);
@@ -191,22 +250,80 @@ void JoystickAssignmentDialog::loadAssignments() {
             stored.quitButtons[static_cast<std::size_t>(button - 1)]);
     switchQuitSequence();
     filling_ = false;
+    updatePadStep();
+}
+
+void JoystickAssignmentDialog::showKeys() {
+    const auto rows = joystickAssignmentRows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        fields_[r]->setText(QString::fromStdString(KeyName(assignedKey(mapping_, rows[r]))));
+}
+
+void JoystickAssignmentDialog::updatePadStep() {
+    FrontendKeys frontEnd;
+    try {
+        frontEnd = readKeyAssignments(settings_);  // the one settings file, its ZumFE keys
+    } catch (const std::exception&) {
+        return;  // unreadable now: Apply says why
+    }
+    const PadStep step = padStep(mapping_, frontEnd);
+    if (step.stick && step.buttons)
+        padStepLine_->setText(QStringLiteral(
+            "The stick and buttons 1 and 2 do not send the front end's keys: ZumFE will not "
+            "follow this pad."));
+    else if (step.stick)
+        padStepLine_->setText(
+            QStringLiteral("The stick does not send the front end's Up, Down, "
+                           "Left and Right keys: ZumFE will not follow it."));
+    else if (step.buttons)
+        padStepLine_->setText(
+            QStringLiteral("Buttons 1 and 2 do not send the front end's Select "
+                           "and Cancel keys: ZumFE will not follow them."));
+    padStepLine_->setVisible(!step.inStep());
+    useFrontEndKeysButton_->setVisible(!step.inStep());
+}
+
+void JoystickAssignmentDialog::useFrontEndKeys() {
+    try {
+        mapping_ = withFrontEndKeys(mapping_, readKeyAssignments(settings_));
+    } catch (const std::exception& failure) {
+        showErrorBox(this, shownText(failure.what()));
+        return;
+    }
+    showKeys();
+    setPending(true);
+    updatePadStep();
+}
+
+void JoystickAssignmentDialog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) updatePadStep();
 }
 
 void JoystickAssignmentDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (event->spontaneous() || pending_) return;
+    if (event->spontaneous()) return;
+    if (pending_) {
+        updatePadStep();
+        return;
+    }
     const std::int32_t watched = mapping_.joystickId;
     loadAssignments();
     if (mapping_.joystickId != watched) {
         readJoystick_ = openJoystick_(mapping_.joystickId);
         notConnectedLine_->setText(
             QStringLiteral("Joystick %1 is not connected.").arg(mapping_.joystickId));
+        showTitle(shownLights_.connected);
+        showButtonNames(shownLights_.connected);
     }
 }
 
 void JoystickAssignmentDialog::setPending(bool pending) {
     pending_ = pending;
+    if (pending) {
+        statusLine_->clear();
+        statusLine_->setToolTip({});
+    }
     notAppliedLine_->setVisible(pending);
 }
 
@@ -214,6 +331,7 @@ void JoystickAssignmentDialog::setKey(std::size_t row, KeyCode code) {
     assignedKey(mapping_, joystickAssignmentRows()[row]) = code;
     fields_[row]->setText(QString::fromStdString(KeyName(code)));
     setPending(true);
+    updatePadStep();
 }
 
 void JoystickAssignmentDialog::switchQuitSequence() {
@@ -237,7 +355,27 @@ bool JoystickAssignmentDialog::applyEdits() {
         return false;
     }
     setPending(false);
+    showStatus(statusLine_, savedToText(shownText(settings_.path().string())));
     return true;
+}
+
+void JoystickAssignmentDialog::showTitle(bool connected) {
+    const std::string name = connected && readJoystick_.name ? readJoystick_.name() : "";
+    setWindowTitle(QStringLiteral("Edit Assignments - %1")
+                       .arg(shownText(joystickEntry(mapping_.joystickId, name)) +
+                            (connected ? QString() : QStringLiteral(" (not connected)"))));
+}
+
+void JoystickAssignmentDialog::showButtonNames(bool connected) {
+    const std::vector<unsigned> codes = connected && readJoystick_.buttonCodes
+                                            ? readJoystick_.buttonCodes()
+                                            : std::vector<unsigned>();
+    for (int button = 1; button <= kJoystickButtons; ++button) {
+        QLabel* label = labels_[rowOfButton(button)];
+        label->setText(QString::fromStdString(buttonCaption(button, codes)));
+        // Rows beyond the pad's buttons are greyed; their keys stay editable.
+        label->setEnabled(padHasButton(button, codes));
+    }
 }
 
 void JoystickAssignmentDialog::tick() {
@@ -250,9 +388,21 @@ void JoystickAssignmentDialog::tick() {
         if (QLabel* label = labels_[row])
             label->setPalette(lights.red(static_cast<int>(row)) ? pushedPalette_ : QPalette());
     }
-    if (lights.connected != shownLights_.connected)
+    if (lights.connected != shownLights_.connected) {
         notConnectedLine_->setVisible(!lights.connected);
+        showTitle(lights.connected);
+        showButtonNames(lights.connected);
+    }
     shownLights_ = lights;
+}
+
+void JoystickAssignmentDialog::keyPressEvent(QKeyEvent* event) {
+    // Reached only from controls that do not take Escape: a key field captures it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace zum

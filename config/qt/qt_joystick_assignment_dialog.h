@@ -12,6 +12,7 @@
 #include "SettingsFile.h"
 
 class QCheckBox;
+class QPushButton;
 class QGridLayout;
 
 namespace zum {
@@ -37,18 +38,31 @@ class JoystickAssignmentDialog : public QWidget {
     void applyAssignments();    // "Apply": writes the whole joystick section
     void switchQuitSequence();  // "Enable": the quit-sequence controls follow it
     void tick();                // the monitor
+    void useFrontEndKeys();     // "Use the front end's keys": the stick and buttons 1 and 2
 
   protected:
     // Each opening shows the file as it is now, unless edits wait for Apply.
     void showEvent(QShowEvent* event) override;
+    // Coming to the front: the front end's keys may have changed meanwhile.
+    void changeEvent(QEvent* event) override;
+    // Escape closes the dialog, unless a key field has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void loadAssignments();
+    void showKeys();
+    // The line and button shown while the pad does not send the front end's keys.
+    void updatePadStep();
     void setPending(bool pending);
+    // "Edit Assignments - Joystick N: <name>", or "(not connected)".
+    void showTitle(bool connected);
+    // "1 (A)", "8 (Start)" where the pad says what its buttons are.
+    void showButtonNames(bool connected);
     void setKey(std::size_t row, KeyCode code);
     QWidget* axisGroup();
     QWidget* quitSequenceGroup();
     QWidget* buttonsGroup();
+    QWidget* padStepGroup();
     // Adds the row's label and field to a grid of label and field pairs.
     void addKeyRow(std::size_t row, QGridLayout& grid, int line, int column, QWidget* parent);
 
@@ -65,6 +79,9 @@ class JoystickAssignmentDialog : public QWidget {
     QCheckBox* quitSequenceEnabledBox_ = nullptr;
     QLabel* notConnectedLine_ = nullptr;
     QLabel* notAppliedLine_ = nullptr;
+    QLabel* padStepLine_ = nullptr;
+    QLabel* statusLine_ = nullptr;  // "Saved to <path>" after Apply
+    QPushButton* useFrontEndKeysButton_ = nullptr;
     JoystickOpener openJoystick_;
     bool pending_ = false;
     bool filling_ = false;  // the controls are being set from the file: no edit

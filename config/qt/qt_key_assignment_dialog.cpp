@@ -3,15 +3,19 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "JoystickAssignments.h"
 #include "KeyAssignments.h"
 #include "KeyName.h"
+#include "PadInStep.h"
 #include "menu_editor_widgets.h"
 #include "qt_key_capture.h"
 #include "qt_window_frame.h"
@@ -20,7 +24,9 @@ namespace zum {
 
 KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFolder,
                                          QWidget* parent)
-    : QWidget(parent), settings_(cabinetFolder, kKeyDialogSettingsName) {
+    : QWidget(parent),
+      settings_(cabinetFolder, kKeyDialogSettingsName),
+      padSettings_(cabinetFolder, kJoystickDialogSettingsName) {
     setObjectName(QStringLiteral("keyAssignmentDialog"));
     setWindowTitle(QStringLiteral("Edit Key Assignments"));
 
@@ -63,16 +69,37 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     auto* fieldsColumn = new QVBoxLayout;
     fieldsColumn->addWidget(groups[0]);
     fieldsColumn->addWidget(groups[1]);
+    // Beside the fields: which keys two actions hold. Apply writes them all the same.
+    clashLine_ = new QLabel(page);
+    clashLine_->setObjectName(QStringLiteral("keyClashLine"));
+    clashLine_->setWordWrap(true);
+    clashLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* hintColumn = new QVBoxLayout;
+    hintColumn->addWidget(hint);
+    hintColumn->addWidget(clashLine_, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(fieldsColumn, 3);
-    top->addWidget(hint, 2);
+    top->addLayout(hintColumn, 2);
     notAppliedLine_ = notAppliedLine(page);
+    statusLine_ = statusLine(page);
     auto* applyRow = new QHBoxLayout;
     applyRow->addWidget(notAppliedLine_);
+    applyRow->addWidget(statusLine_, 1);
     applyRow->addStretch();
     applyRow->addWidget(apply);
+    applyRow->addWidget(closeButton(*this));
+    // Two fixed lines: a wrapped label would not claim its height in the fixed window.
+    padStepLine_ = new QLabel(QStringLiteral("The pad does not send these keys: after Apply,\n"
+                                             "ZumFE will not follow the pad."),
+                              page);
+    padStepLine_->setObjectName(QStringLiteral("padStepLine"));
+    QSizePolicy keepRoom = padStepLine_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    padStepLine_->setSizePolicy(keepRoom);
+    padStepLine_->hide();
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addLayout(top);
+    pageLayout->addWidget(padStepLine_);
     pageLayout->addStretch();
     pageLayout->addLayout(applyRow);
 
@@ -89,22 +116,53 @@ void KeyAssignmentDialog::loadKeys() {
     const auto rows = keyAssignmentRows();
     for (std::size_t r = 0; r < rows.size(); ++r)
         fields_[r]->setText(QString::fromStdString(KeyName(keys_.*rows[r].key)));
+    updatePadStep();
+    updateClashes();
+}
+
+void KeyAssignmentDialog::updateClashes() {
+    QStringList lines;
+    for (const std::string& line : keyClashLines(keys_)) lines << QString::fromStdString(line);
+    clashLine_->setText(lines.join(QLatin1Char('\n')));
+}
+
+void KeyAssignmentDialog::updatePadStep() {
+    try {
+        padStepLine_->setVisible(!padStep(readJoystickAssignments(padSettings_), keys_).inStep());
+    } catch (const std::exception&) {
+        // unreadable now: Apply says why
+    }
+}
+
+void KeyAssignmentDialog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) updatePadStep();
 }
 
 void KeyAssignmentDialog::capture(std::size_t row, KeyCode code) {
     keys_.*keyAssignmentRows()[row].key = code;
     fields_[row]->setText(QString::fromStdString(KeyName(code)));
     setPending(true);
+    updatePadStep();
+    updateClashes();
 }
 
 void KeyAssignmentDialog::setPending(bool pending) {
     pending_ = pending;
+    if (pending) {
+        statusLine_->clear();
+        statusLine_->setToolTip({});
+    }
     notAppliedLine_->setVisible(pending);
 }
 
 void KeyAssignmentDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous() && !pending_) loadKeys();
+    if (event->spontaneous()) return;
+    if (pending_)
+        updatePadStep();
+    else
+        loadKeys();
 }
 
 void KeyAssignmentDialog::applyKeys() {
@@ -119,7 +177,17 @@ bool KeyAssignmentDialog::applyEdits() {
         return false;
     }
     setPending(false);
+    showStatus(statusLine_, savedToText(shownText(settings_.path().string())));
     return true;
+}
+
+void KeyAssignmentDialog::keyPressEvent(QKeyEvent* event) {
+    // Reached only from controls that do not take Escape: a key field captures it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace zum

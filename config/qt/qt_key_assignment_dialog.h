@@ -32,16 +32,28 @@ class KeyAssignmentDialog : public QWidget {
   protected:
     // Each opening shows the file as it is now, unless edits wait for Apply.
     void showEvent(QShowEvent* event) override;
+    // Coming to the front: the pad's keys may have changed meanwhile.
+    void changeEvent(QEvent* event) override;
+    // Escape closes the dialog, unless a key field has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void loadKeys();
     void capture(std::size_t row, KeyCode code);
     void setPending(bool pending);
+    // The line shown while the pad does not send the keys the dialog holds.
+    void updatePadStep();
+    // The lines beside the fields naming every key two actions hold.
+    void updateClashes();
 
     SettingsFile settings_;
+    SettingsFile padSettings_;  // the same file, as the joystick dialog names it
     FrontendKeys keys_;
     std::array<KeyCaptureEdit*, 6> fields_{};  // in the order of keyAssignmentRows()
     QLabel* notAppliedLine_ = nullptr;
+    QLabel* padStepLine_ = nullptr;
+    QLabel* clashLine_ = nullptr;
+    QLabel* statusLine_ = nullptr;  // "Saved to <path>" after Apply
     bool pending_ = false;
 };
 

@@ -2,6 +2,7 @@
 // What ZumConf's windows have in common: their frame, how a "show" button brings one up,
 // the error box and the line of a dialog whose edits wait for Apply.
 #include <QLabel>
+#include <QPushButton>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -27,9 +28,26 @@ void makeFixedWindow(QWidget& window, QSize startSize, ContentsRoom room);
 // the front; its state is kept as it is.
 void bringToFront(QWidget& window);
 
+// Shows `window` like bringToFront, placed with its frame fully on the screen: the first
+// time beside `beside` (the main window) where there is room, else over it; afterwards
+// where it was, pulled back onto the screen.
+void showOnScreen(QWidget& window, const QWidget* beside);
+
 // ZumConf's error message box over `window`: "ZumConf", the critical icon, `message` (a
 // failure's "Cannot create file ...") and "OK".
 void showErrorBox(QWidget* window, const QString& message);
+
+// The "Close" button of `window` ("closeWindowButton"): the way to close it where there is
+// no title bar. It is never the default button.
+QPushButton* closeButton(QWidget& window);
+
+// The line that says what the last Apply or Save did ("statusLine"), empty at first.
+QLabel* statusLine(QWidget* parent);
+// "Saved to <path>": what a window shows once it wrote `file`.
+QString savedToText(const QString& file);
+// Shows `text` in the status line, shortened in the middle where the line is too narrow;
+// the whole text is its tool tip.
+void showStatus(QLabel* line, const QString& text);
 
 // The line a dialog shows while it holds edits that Apply has not written; hidden at first,
 // its room kept.

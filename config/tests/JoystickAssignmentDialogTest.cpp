@@ -4,6 +4,7 @@
 #include "EmulatedPad.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include "JoystickAssignments.h"
 #include "JoystickSectionText.h"
+#include "KeyName.h"
 #include "QtTestSupport.h"
 #include "TempFolder.h"
 #include "qt_joystick_assignment_dialog.h"
@@ -30,10 +32,77 @@ JoystickOpener noJoystick() {
     return [](std::int32_t) { return [] { return std::optional<JoystickState>(); }; };
 }
 
+// The front end as its owner set it (I/K/J/L, Space, Backspace) and a pad section.
+std::string cabinetWithPad(const std::string& padKeys) {
+    return "[ZumFE]\r\nUpKey=73\r\nDownKey=75\r\nLeftKey=74\r\nRightKey=76\r\nSelectKey=32\r\n"
+           "CancelKey=8\r\n[ZumJoy]\r\n" +
+           padKeys + "Button3=88\r\n";
+}
+
+TEST(JoystickAssignmentDialog, SaysWhenThePadDoesNotSendTheFrontEndsKeys) {
+    struct Case {
+        const char* padKeys;
+        const char* line;  // a part of the line; null: no line
+    };
+    const Case cases[] = {
+        {"UpKey=38\r\nDownKey=40\r\nLeftKey=37\r\nRightKey=39\r\nButton1=13\r\nButton2=27\r\n",
+         "The stick and buttons 1 and 2"},
+        {"UpKey=73\r\nDownKey=75\r\nLeftKey=74\r\nRightKey=68\r\nButton1=32\r\nButton2=8\r\n",
+         "The stick does not"},
+        {"UpKey=73\r\nDownKey=75\r\nLeftKey=74\r\nRightKey=76\r\nButton1=8\r\nButton2=32\r\n",
+         "Buttons 1 and 2 do not"},
+        {"UpKey=73\r\nDownKey=75\r\nLeftKey=74\r\nRightKey=76\r\nButton1=32\r\nButton2=8\r\n",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        TempFolder t;
+        t.write("zumtv.ini", cabinetWithPad(c.padKeys));
+        JoystickAssignmentDialog d(t.path, noJoystick());
+        d.show();
+        auto* line = control<QLabel>(d, "padStepLine");
+        EXPECT_EQ(line->isVisible(), c.line != nullptr) << c.padKeys;
+        EXPECT_EQ(control<QPushButton>(d, "useFrontEndKeysButton")->isVisible(), c.line != nullptr)
+            << c.padKeys;
+        if (c.line) {
+            EXPECT_TRUE(line->text().contains(QString::fromLatin1(c.line))) << c.padKeys;
+        }
+    }
+}
+
+TEST(JoystickAssignmentDialog, UseTheFrontEndsKeysCopiesThemAndApplyWritesThem) {
+    TempFolder t;
+    const std::string before = cabinetWithPad(
+        "UpKey=38\r\nDownKey=40\r\nLeftKey=37\r\nRightKey=39\r\nButton1=13\r\nButton2=27\r\n");
+    const fs::path file = t.write("zumtv.ini", before);
+    JoystickAssignmentDialog d(t.path, noJoystick());
+    d.show();
+    QTest::mouseClick(control<QPushButton>(d, "useFrontEndKeysButton"), Qt::LeftButton);
+    const std::pair<const char*, const char*> shown[] = {
+        {"upKeyField", "I"},    {"downKeyField", "K"},        {"leftKeyField", "J"},
+        {"rightKeyField", "L"}, {"button1KeyField", "Space"}, {"button3KeyField", "X"}};
+    for (const auto& [field, text] : shown)
+        EXPECT_EQ(control<QLineEdit>(d, field)->text(), QString::fromLatin1(text)) << field;
+    EXPECT_EQ(control<QLineEdit>(d, "button2KeyField")->text(),
+              QString::fromStdString(KeyName(vk::Back)));
+    EXPECT_FALSE(control<QLabel>(d, "padStepLine")->isVisible());
+    EXPECT_TRUE(control<QLabel>(d, "notAppliedLine")->isVisible());
+    EXPECT_EQ(t.read("zumtv.ini"), before) << "written by Apply only";
+
+    QTest::mouseClick(control<QPushButton>(d, "applyJoystickButton"), Qt::LeftButton);
+    const JoystickMapping written = loadJoystickMapping(t.path);
+    EXPECT_EQ(written.up, 73);
+    EXPECT_EQ(written.down, 75);
+    EXPECT_EQ(written.left, 74);
+    EXPECT_EQ(written.right, 76);
+    EXPECT_EQ(written.buttons[0], vk::Space);
+    EXPECT_EQ(written.buttons[1], vk::Back);
+    EXPECT_EQ(written.buttons[2], 88) << "the other buttons as they were";
+}
+
 TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
     TempFolder t;
     JoystickAssignmentDialog d(t.path, noJoystick());
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Assignments"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Assignments - Joystick 0 (not connected)"));
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.minimumSize(), d.maximumSize());
     EXPECT_GE(d.width(), 306);
@@ -63,13 +132,17 @@ TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
         }
     }
 
-    // Focus order: the axis fields, the quit check boxes by number, the quit key,
-    // "Enable", the button fields by number, "Apply".
-    QStringList expected{"upKeyField", "downKeyField", "leftKeyField", "rightKeyField"};
+    // "Enable" sits above the quit boxes it unlocks; the quit key field has its label.
+    EXPECT_EQ(control<QLabel>(d, "quitKeyLabel")->text(), QStringLiteral("Quit key:"));
+    EXPECT_EQ(control<QLabel>(d, "quitKeyLabel")->buddy(), control<QLineEdit>(d, "quitKeyField"));
+
+    // Focus order: the axis fields, "Enable", the quit check boxes by number, the quit key,
+    // the button fields by number, "Apply".
+    QStringList expected{"upKeyField", "downKeyField", "leftKeyField", "rightKeyField",
+                         "quitSequenceBox"};
     const auto rows = joystickAssignmentRows();
     for (int n = 1; n <= 32; ++n) expected << QString::fromLatin1(rows[4 + n].checkBox);
-    expected << "quitKeyField"
-             << "quitSequenceBox";
+    expected << "quitKeyField";
     for (int n = 1; n <= 32; ++n) expected << QString::fromLatin1(rows[4 + n].field);
     expected << "applyJoystickButton";
     control<QCheckBox>(d, "quitSequenceBox")->setChecked(true);  // everything enabled
@@ -78,7 +151,8 @@ TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
     for (int i = 0; i < expected.size(); ++i) {
         order << w->objectName();
         do w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty());
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty() ||
+               !w->isVisibleTo(&d));  // Tab passes hidden controls by
     }
     EXPECT_EQ(order, expected);
 }
@@ -340,6 +414,71 @@ TEST_F(JoystickMonitorTest, WatchesTheStoredJoystickId) {
     EXPECT_TRUE(lineNamesIt);
     QTest::mouseClick(control<QPushButton>(d, "applyJoystickButton"), Qt::LeftButton);
     EXPECT_NE(folder_.read("ZumTV.ini").find("JoystickID=1\r\n"), std::string::npos);
+}
+
+// The main window's list names each pad and follows plugging and unplugging while ZumConf
+// runs; the dialog's title names the watched pad.
+TEST_F(JoystickMonitorTest, PadsByNamePluggedInAndOutWhileZumConfRuns) {
+    ZumConfWindows windows(folder_.path, joysticks_);
+    windows.mainWindow.show();
+    auto* list = control<QComboBox>(windows.mainWindow, "joystickList");
+    const auto entries = [&] {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+        return shown;
+    };
+    EXPECT_EQ(entries(), QStringList());
+    EXPECT_EQ(list->currentText(), QStringLiteral("No joysticks found.."));
+
+    attach();
+    EXPECT_TRUE(test::runUntil([&] {
+        return entries() == QStringList{"Joystick 0: Pad with 32 buttons"};
+    })) << entries().join(", ").toStdString();
+    EXPECT_EQ(list->currentIndex(), 0);
+    JoystickAssignmentDialog& d = windows.joystickAssignmentDialog;
+    EXPECT_TRUE(test::runUntil([&] {
+        d.tick();
+        return d.windowTitle() ==
+               QStringLiteral("Edit Assignments - Joystick 0: Pad with 32 buttons");
+    })) << d.windowTitle().toStdString();
+
+    detach();
+    EXPECT_TRUE(test::runUntil([&] { return entries().isEmpty(); }));
+    EXPECT_EQ(list->currentText(), QStringLiteral("No joysticks found.."));
+    EXPECT_TRUE(test::runUntil([&] {
+        d.tick();
+        return d.windowTitle() == QStringLiteral("Edit Assignments - Joystick 0 (not connected)");
+    })) << d.windowTitle().toStdString();
+
+    attach();
+    EXPECT_TRUE(test::runUntil(
+        [&] { return entries() == QStringList{"Joystick 0: Pad with 32 buttons"}; }));
+}
+
+// A game controller's buttons by name beside their numbers; rows beyond its 11 buttons
+// greyed; plain numbers again once it is gone.
+TEST_F(JoystickMonitorTest, ButtonsNamedWhereThePadSaysWhatTheyAre) {
+    node_ = pads_.plug(test::xbox360Pad(), ++plugs_);
+    JoystickAssignmentDialog d(folder_.path, [&](std::int32_t id) { return joysticks_.open(id); });
+    const auto caption = [&](int n) {
+        return control<QLabel>(d, joystickAssignmentRows()[4 + static_cast<std::size_t>(n)].label);
+    };
+    EXPECT_TRUE(test::runUntil([&] {
+        d.tick();
+        return caption(8)->text() == QStringLiteral("8 (Start)");
+    })) << caption(8)->text().toStdString();
+    EXPECT_EQ(caption(1)->text(), QStringLiteral("1 (A)"));
+    EXPECT_TRUE(caption(11)->isEnabled());
+    EXPECT_FALSE(caption(12)->isEnabled()) << "beyond the pad's buttons";
+    EXPECT_EQ(caption(12)->text(), QStringLiteral("12"));
+    EXPECT_TRUE(control<QLineEdit>(d, "button12KeyField")->isEnabled()) << "still editable";
+
+    detach();
+    EXPECT_TRUE(test::runUntil([&] {
+        d.tick();
+        return caption(8)->text() == QStringLiteral("8");
+    }));
+    EXPECT_TRUE(caption(12)->isEnabled());
 }
 
 }  // namespace

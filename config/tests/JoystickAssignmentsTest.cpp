@@ -4,7 +4,10 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "JoystickButtonNames.h"
+#include "JoystickList.h"
 #include "JoystickMonitor.h"
 
 namespace zum {
@@ -86,6 +89,49 @@ TEST(JoystickMonitor, RedLabelsForOneReading) {
     const MonitorLights gone = monitorLights(std::nullopt);
     EXPECT_FALSE(gone.connected);
     EXPECT_EQ(gone.redRows, 0u);
+}
+
+TEST(JoystickList, EachPadByItsNumberAndName) {
+    struct Case {
+        std::vector<std::string> names;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"Xbox 360 Controller"}, {"Joystick 0: Xbox 360 Controller"}},
+        {{"", "Arcade Stick"}, {"Joystick 0", "Joystick 1: Arcade Stick"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(joystickListEntries(c.names), c.expected);
+    // Ids 0 to 15 only, as the joystick section can name them.
+    const std::vector<std::string> many(kListedJoystickIds + 3, "Pad");
+    const auto entries = joystickListEntries(many);
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(kListedJoystickIds));
+    EXPECT_EQ(entries.back(), "Joystick 15: Pad");
+    EXPECT_EQ(joystickListEntries(2), (std::vector<std::string>{"Joystick 0", "Joystick 1"}));
+}
+
+TEST(JoystickButtonNames, GamepadCodesNameTheButtons) {
+    // An Xbox 360 pad's 11 buttons: A, B, X, Y, LB, RB, Back, Start, Guide, LS, RS.
+    const std::vector<unsigned> xbox = {0x130, 0x131, 0x133, 0x134, 0x136, 0x137,
+                                        0x13a, 0x13b, 0x13c, 0x13d, 0x13e};
+    const std::vector<unsigned> stick = {0x120, 0x121, 0x122};  // BTN_TRIGGER, THUMB, THUMB2
+    const struct {
+        int button;
+        const std::vector<unsigned>& codes;
+        const char* caption;
+        bool present;
+    } cases[] = {
+        {1, xbox, "1 (A)", true},    {4, xbox, "4 (Y)", true}, {8, xbox, "8 (Start)", true},
+        {11, xbox, "11 (RS)", true}, {12, xbox, "12", false},  {32, xbox, "32", false},
+        {1, stick, "1", true},       {3, stick, "3", true},    {4, stick, "4", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(buttonCaption(c.button, c.codes), c.caption) << c.button;
+        EXPECT_EQ(padHasButton(c.button, c.codes), c.present) << c.button;
+    }
+    // A pad not known: plain numbers, every row its own.
+    EXPECT_EQ(buttonCaption(5, {}), "5");
+    EXPECT_TRUE(padHasButton(32, {}));
 }
 
 }  // namespace

@@ -167,6 +167,51 @@ TEST(KeyAssignmentDialog, KeysPressedInTheFieldsAreWrittenByApply) {
               "RightKey=39\r\nCancelKey=27\r\nDownKey=101\r\nSelectKey=13\r\n\r\n");
 }
 
+// The key dialog holds keys the pad does not send: after Apply ZumFE would not follow it.
+TEST(KeyAssignmentDialog, SaysWhenItsKeysWouldLeaveThePadBehind) {
+    TempFolder t;
+    t.write("ZumTV.ini",
+            "[ZumFE]\r\nUpKey=38\r\nDownKey=40\r\nLeftKey=37\r\nRightKey=39\r\nSelectKey=13\r\n"
+            "CancelKey=27\r\n[ZumJoy]\r\nUpKey=38\r\nDownKey=40\r\nLeftKey=37\r\n"
+            "RightKey=39\r\nButton1=13\r\nButton2=27\r\n");
+    KeyAssignmentDialog d(t.path);
+    d.show();
+    auto* line = control<QLabel>(d, "padStepLine");
+    EXPECT_FALSE(line->isVisible()) << "the pad sends the front end's keys";
+    test::expectCaptures(d, {{"upKeyField", Qt::Key_I, Qt::NoModifier, "I"}});
+    EXPECT_TRUE(line->isVisible());
+    test::expectCaptures(d, {{"upKeyField", Qt::Key_Up, Qt::NoModifier, "Up"},
+                             {"cancelKeyField", Qt::Key_Backspace, Qt::NoModifier, "Backspace"}});
+    EXPECT_TRUE(line->isVisible()) << "Cancel is not the pad's button 2";
+    test::expectCaptures(d, {{"cancelKeyField", Qt::Key_Escape, Qt::NoModifier, "Escape"}});
+    EXPECT_FALSE(line->isVisible());
+}
+
+// Two actions on one key: the dialog says so beside the fields, and Apply writes what the
+// user chose.
+TEST(KeyAssignmentDialog, SaysWhichKeysTwoActionsHold) {
+    TempFolder t;
+    t.write("ZumTV.ini", "[ZumFE]\r\nUpKey=38\r\nDownKey=40\r\nSelectKey=13\r\n");
+    KeyAssignmentDialog d(t.path);
+    d.show();
+    auto* line = control<QLabel>(d, "keyClashLine");
+    EXPECT_TRUE(line->text().isEmpty()) << "Left and Right hold no key: that is no clash";
+    test::expectCaptures(d, {{"upKeyField", Qt::Key_K, Qt::NoModifier, "K"},
+                             {"downKeyField", Qt::Key_K, Qt::NoModifier, "K"}});
+    EXPECT_EQ(line->text(), QStringLiteral("Up and Down both use K."));
+    test::expectCaptures(d, {{"leftKeyField", Qt::Key_Return, Qt::NoModifier, "Enter"}});
+    EXPECT_EQ(line->text(), QStringLiteral("Select and Left both use Enter.\nUp and Down both "
+                                           "use K."));
+    QTest::mouseClick(control<QPushButton>(d, "applyKeysButton"), Qt::LeftButton);
+    const FrontendKeys written = readKeyAssignments(SettingsFile(t.path, kKeyDialogSettingsName));
+    EXPECT_EQ(written.up, 75);  // K
+    EXPECT_EQ(written.down, 75);
+    EXPECT_EQ(written.select, 13);
+    EXPECT_EQ(written.left, 13);
+    test::expectCaptures(d, {{"downKeyField", Qt::Key_Down, Qt::NoModifier, "Down"}});
+    EXPECT_EQ(line->text(), QStringLiteral("Select and Left both use Enter."));
+}
+
 TEST(KeyAssignmentDialog, FailedApplyKeepsTheValues) {
     TempFolder t;
     KeyAssignmentDialog d(t.path);

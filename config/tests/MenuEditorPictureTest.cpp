@@ -41,6 +41,23 @@ TEST(MenuEditorPicture, FoundAsTheFrontEndWouldFindIt) {
     }
 }
 
+// A picture chosen with "..." is stored by its name from the theme's folder.
+TEST(MenuEditorPicture, ChosenIconStoredFromTheThemeFolder) {
+    namespace fs = std::filesystem;
+    const fs::path theme = fs::path("/cab") / "Themes" / "Blue";
+    EXPECT_EQ(themeFolderPath("/cab", "Blue"), theme);
+    const struct {
+        fs::path chosen;
+        std::string stored;
+    } cases[] = {
+        {theme / "games.bmp", "games.bmp"},
+        {theme / "small" / "games.bmp", "small\\games.bmp"},
+        {fs::path("/cab/Themes/Blue/./x/../games.bmp"), "games.bmp"},
+        {fs::path("/cab/Themes/Other/games.bmp"), "..\\Other\\games.bmp"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(iconNameFor(theme, c.chosen), c.stored) << c.chosen;
+}
+
 TEST(MenuEditorPicture, LoaderMessages) {
     TempFolder cabinet;
     cabinet.write("Themes/Blue/short.bmp", test::plainBitmap(4, 4, 0).substr(0, 60));

@@ -99,6 +99,49 @@ TEST(MenuEditorSave, RightAfterStartOnlyTheKnownKeysRemain) {
               "\r\n");
 }
 
+// Move Item Up and Down swap all ten fields of two neighbours; the moved item stays selected.
+TEST(MenuEditorSave, MovingAnItemSwapsItWithItsNeighbour) {
+    const std::string third =
+        crlf({"Item3Name=Web", "Item3Type=LAUNCHER", "Item3Link=", "Item3Path=/opt/web",
+              "Item3EXE=browser", "Item3Params=--kiosk", "Item3ParamsOrder=1", "Item3Wait=0",
+              "Item3UseQuote=1", "Item3Icon=web.bmp"});
+    const std::string file = "[Main]\r\nNumItems=3\r\n" + item(1, "Games", "MENU") +
+                             item(2, "Pictures", "") + third + "\r\n";
+    struct Case {
+        std::size_t selected;
+        bool up;
+        bool moves;
+        std::int64_t selectedAfter;
+        std::string expected;
+    };
+    // The third item one place up: its fields as item 2, Pictures' as item 3.
+    const std::string thirdUp =
+        "[Main]\r\nNumItems=3\r\n" + item(1, "Games", "MENU") +
+        crlf({"Item2Name=Web", "Item2Type=LAUNCHER", "Item2Link=", "Item2Path=/opt/web",
+              "Item2EXE=browser", "Item2Params=--kiosk", "Item2ParamsOrder=1", "Item2Wait=0",
+              "Item2UseQuote=1", "Item2Icon=web.bmp"}) +
+        item(3, "Pictures", "") + "\r\n";
+    const std::string firstDown = "[Main]\r\nNumItems=3\r\n" + item(1, "Pictures", "") +
+                                  item(2, "Games", "MENU") + third + "\r\n";
+    const Case cases[] = {
+        {2, true, true, 2, thirdUp},   {1, false, true, 3, thirdUp}, {0, false, true, 2, firstDown},
+        {1, true, true, 1, firstDown}, {0, true, false, 1, file},    {2, false, false, 3, file},
+    };
+    for (const Case& c : cases) {
+        MenuEditor editor(IniImage::parse(file), "");
+        editor.pickItem(c.selected);
+        EXPECT_EQ(c.up ? editor.moveItemUp() : editor.moveItemDown(), c.moves) << c.selected;
+        EXPECT_EQ(editor.itemNumber(), c.selectedAfter) << c.selected;
+        EXPECT_EQ(editor.modified(), c.moves) << c.selected;
+        EXPECT_EQ(editor.itemText(), editor.items()[editor.selectedItem().value()]);
+        EXPECT_EQ(editor.fileText(), c.expected) << c.selected << (c.up ? " up" : " down");
+    }
+    MenuEditor none(IniImage::parse(file), "");
+    none.typeItem("typed");
+    EXPECT_FALSE(none.moveItemUp()) << "no item selected";
+    EXPECT_EQ(none.fileText(), file);
+}
+
 TEST(MenuEditorSave, SectionsFollowTheMenuList) {
     MenuEditor editor(IniImage::parse("[Main]\nNumItems=1\nItem1Name=A\nItem1Type=QUIT\n"
                                       "[Old]\nNumItems=1\nItem1Name=B\n"

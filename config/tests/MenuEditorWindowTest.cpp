@@ -167,10 +167,10 @@ TEST(MenuEditorWindow, ControlsCaptionsAndMenu) {
     EXPECT_TRUE(e.box("typeBox")->isEditable()) << "a typed type is asked about";
 
     // File: New (New Menu..., New Item...), Remove (Remove Current Menu, Remove Current
-    // Item), a separator, Save.
+    // Item), Move Item Up, Move Item Down, a separator, Save, Close.
     const QList<QAction*> bar = w.menuBar()->actions();
     ASSERT_EQ(bar.size(), 1);
-    EXPECT_EQ(bar[0]->text(), QStringLiteral("File"));
+    EXPECT_EQ(bar[0]->text(), QStringLiteral("&File"));  // Alt+F
     QStringList file;
     for (QAction* a : bar[0]->menu()->actions()) {
         QString entry = a->isSeparator() ? QStringLiteral("-") : a->text();
@@ -180,7 +180,8 @@ TEST(MenuEditorWindow, ControlsCaptionsAndMenu) {
         file << entry;
     }
     EXPECT_EQ(file, (QStringList{"New/New Menu.../New Item...",
-                                 "Remove/Remove Current Menu/Remove Current Item", "-", "Save"}));
+                                 "Remove/Remove Current Menu/Remove Current Item", "Move Item Up",
+                                 "Move Item Down", "-", "Save", "Close"}));
 
     QStringList order;
     QWidget* at = e.box("menuBox");
@@ -343,6 +344,57 @@ TEST(MenuEditorWindow, FieldsAreStoredAsTheUserTypes) {
     EXPECT_EQ(e.stored("Main", 1, ItemField::Link), "Jeux \xE9t\xE9");
 }
 
+// "..." beside the icon, folder and executable fields: the icon by its name from the
+// theme's folder, the others as chosen; the preview follows the icon name as typed.
+TEST(MenuEditorWindow, BrowseButtonsAndTheIconPreviewAsTyped) {
+    Editor e;
+    std::vector<std::pair<QString, bool>> asked;  // start, folder only
+    QString answer;
+    e.window->setChooser([&](QWidget*, const QString& start, bool folderOnly) {
+        asked.emplace_back(start, folderOnly);
+        return answer;
+    });
+    const QString themeFolder = QString::fromStdString((e.cabinet.path / "Themes/Blue").string());
+    answer = themeFolder + "/plain.bmp";
+    click(e.window.get(), "browseIconButton");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(themeFolder, false));
+    EXPECT_EQ(e.edit("iconEdit")->text(), QStringLiteral("plain.bmp"));
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Icon), "plain.bmp");
+    EXPECT_EQ(e.get<QLabel>("preview")->pixmap().toImage().pixel(60, 10), qRgb(0, 0, 255));
+
+    answer.clear();  // cancelled: nothing changes
+    click(e.window.get(), "browseIconButton");
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Icon), "plain.bmp");
+
+    // Typed: the preview follows at once; Update Icon stores it.
+    e.messages.clear();
+    QTest::keyClicks(e.edit("iconEdit"), "x");  // "plain.bmpx": no picture
+    EXPECT_FALSE(e.get<QLabel>("preview")->isVisible());
+    EXPECT_TRUE(e.messages.empty()) << "no message while typing";
+    e.edit("iconEdit")->clear();
+    QTest::keyClicks(e.edit("iconEdit"), "keyed.bmp");
+    EXPECT_TRUE(e.get<QLabel>("preview")->isVisible());
+    EXPECT_EQ(qRed(e.get<QLabel>("preview")->pixmap().toImage().pixel(10, 10)), 255);
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Icon), "plain.bmp");
+    click(e.window.get(), "updateIconButton");
+    EXPECT_EQ(e.stored("Main", 1, ItemField::Icon), "keyed.bmp");
+
+    // A menu link has no folder or executable to browse for; a folder list has both.
+    EXPECT_FALSE(e.get<QPushButton>("browseFolderButton")->isEnabled());
+    EXPECT_FALSE(e.get<QPushButton>("browseExeButton")->isEnabled());
+    e.pick("itemBox", 1);
+    answer = QStringLiteral("/media/pictures");
+    click(e.window.get(), "browseFolderButton");
+    EXPECT_EQ(asked.back(), std::make_pair(QStringLiteral("/pics"), true));
+    EXPECT_EQ(e.stored("Main", 2, ItemField::Path), "/media/pictures");
+    answer = QStringLiteral("/usr/bin/viewer");
+    click(e.window.get(), "browseExeButton");
+    EXPECT_EQ(asked.back(), std::make_pair(QStringLiteral("/bin/view"), false));
+    EXPECT_EQ(e.stored("Main", 2, ItemField::Exe), "/usr/bin/viewer");
+    EXPECT_EQ(e.edit("exeEdit")->text(), QStringLiteral("/usr/bin/viewer"));
+}
+
 TEST(MenuEditorWindow, IconPreview) {
     Editor e;
     auto* image = e.get<QLabel>("preview");
@@ -442,6 +494,56 @@ TEST(MenuEditorWindow, NewMenusAndItemsThroughTheDialogs) {
     EXPECT_EQ(e.box("menuBox")->currentText(), QStringLiteral("Main"));
     EXPECT_EQ(e.box("itemBox")->count(), 7);
     EXPECT_EQ(e.box("itemBox")->currentIndex(), 0);
+}
+
+TEST(MenuEditorWindow, MoveItemUpAndDownKeepTheItemShown) {
+    Editor e;
+    e.pick("itemBox", 1);
+    const QString second = e.box("itemBox")->itemText(1);
+    const QString first = e.box("itemBox")->itemText(0);
+    const QString exe = e.edit("exeEdit")->text();
+    e.trigger("moveItemUpAction");
+    EXPECT_EQ(e.box("itemBox")->currentIndex(), 0);
+    EXPECT_EQ(e.box("itemBox")->itemText(0), second);
+    EXPECT_EQ(e.box("itemBox")->itemText(1), first);
+    EXPECT_EQ(e.edit("nameEdit")->text(), second) << "the moved item is still shown";
+    EXPECT_EQ(e.edit("exeEdit")->text(), exe);
+    e.trigger("moveItemUpAction");  // at the top already: nothing moves
+    EXPECT_EQ(e.box("itemBox")->currentIndex(), 0);
+    EXPECT_EQ(e.box("itemBox")->itemText(0), second);
+    e.trigger("moveItemDownAction");
+    EXPECT_EQ(e.box("itemBox")->currentIndex(), 1);
+    EXPECT_EQ(e.box("itemBox")->itemText(0), first);
+    EXPECT_EQ(e.edit("nameEdit")->text(), second);
+}
+
+// The keyboard as in every desktop tool: Alt+F opens the File menu, not an "f" in the item
+// name; Ctrl+S saves; Close closes the window.
+TEST(MenuEditorWindow, AltFOpensTheFileMenuAndCtrlSSaves) {
+    Editor e;
+    e.window->activateWindow();  // shortcuts reach the active window only
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.window.get()));
+    QLineEdit* name = e.edit("nameEdit");
+    name->setFocus();
+    const QString before = name->text();
+    QMenu* file = e.window->findChild<QMenu*>(QStringLiteral("fileMenu"));
+    ASSERT_NE(file, nullptr);
+    QTest::keyClick(name, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(test::runUntil([&] { return file->isVisible(); })) << "Alt+F opens File";
+    EXPECT_EQ(name->text(), before) << "the item keeps its name";
+    EXPECT_FALSE(e.window->editor().modified());
+    file->hide();
+
+    name->setFocus();
+    QTest::keyClicks(name, "X");
+    ASSERT_TRUE(e.window->editor().modified());
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(e.window->editor().modified()) << "Ctrl+S saved";
+    EXPECT_NE(e.cabinet.read("Menu.ini").find("Name=" + before.toStdString() + "X"),
+              std::string::npos);
+
+    e.trigger("closeAction");
+    EXPECT_FALSE(e.window->isVisible());
 }
 
 TEST(MenuEditorWindow, ReopeningShowsTheSameMenuFromItsFirstItem) {

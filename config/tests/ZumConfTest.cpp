@@ -6,10 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <filesystem>
 
 #include "QtTestSupport.h"
 #include "TempFolder.h"
+#include "WindowPlacement.h"
+#include "new_item_dialog.h"
+#include "new_menu_dialog.h"
 #include "zumconf_program.h"
 
 using zum::test::TempFolder;
@@ -50,6 +56,163 @@ TEST(ZumConf, WindowsAtStartAndTheirShowButtons) {
     EXPECT_TRUE(windows.joystickAssignmentDialog.isVisible());
     EXPECT_TRUE(windows.mainWindow.isVisible());
     EXPECT_FALSE(fs::exists(t.path / "ZumTV.ini")) << "nothing written unasked";
+}
+
+// Every window, with the frame a window manager adds, fits a 1280x720 TV; each is shown with
+// its frame on the screen, beside the main window where there is room, the first time and
+// every time after.
+TEST(ZumConf, EveryWindowFitsTheSmallestScreenAndIsShownOnIt) {
+    TempFolder t;
+    ZumConfJoysticks joysticks;
+    ZumConfWindows windows(t.path, joysticks);
+    windows.mainWindow.show();
+    QWidget* const all[] = {&windows.mainWindow,
+                            &windows.keyAssignmentDialog,
+                            &windows.menuEditor,
+                            &windows.joystickAssignmentDialog,
+                            &windows.menuEditor.newMenuDialog(),
+                            &windows.menuEditor.newItemDialog()};
+    for (QWidget* w : all) {
+        EXPECT_TRUE(fitsOn(framed(w->width(), w->height(), kFrameAllowance), kSmallestScreen))
+            << w->objectName().toStdString() << " " << w->width() << "x" << w->height();
+    }
+
+    const QRect screen = windows.mainWindow.screen()->availableGeometry();
+    struct Tool {
+        const char* button;
+        QWidget* window;
+    };
+    const Tool tools[] = {{"editKeyAssignmentsButton", &windows.keyAssignmentDialog},
+                          {"editMenuLayoutButton", &windows.menuEditor},
+                          {"editJoystickAssignmentsButton", &windows.joystickAssignmentDialog}};
+    const auto showTool = [&](const Tool& tool) {
+        QTest::mouseClick(control<QPushButton>(windows.mainWindow, tool.button), Qt::LeftButton);
+        EXPECT_TRUE(tool.window->isVisible()) << tool.button;
+    };
+    // The main window at the screen's right edge: no room on its right.
+    windows.mainWindow.move(screen.right() - windows.mainWindow.frameGeometry().width() + 1,
+                            screen.top());
+    for (const Tool& tool : tools) {
+        showTool(tool);
+        const QRect frame = tool.window->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << tool.button;
+        EXPECT_FALSE(frame.intersects(windows.mainWindow.frameGeometry()) &&
+                     frame.width() + windows.mainWindow.frameGeometry().width() + kBesideGap <=
+                         screen.width())
+            << tool.button << ": over the main window though there was room beside it";
+        // Moved half off the screen and shown again: back on it.
+        tool.window->hide();
+        tool.window->move(screen.right() - 10, screen.bottom() - 10);
+        showTool(tool);
+        EXPECT_TRUE(screen.contains(tool.window->frameGeometry())) << tool.button;
+    }
+}
+
+// Every window closes without the title bar: its "Close" button; a dialog also on Escape,
+// unless a key field has the focus, where Escape is the key captured.
+TEST(ZumConf, EveryWindowClosesWithoutTheTitleBar) {
+    TempFolder t;
+    ZumConfJoysticks joysticks;
+    ZumConfWindows windows(t.path, joysticks);
+    windows.mainWindow.show();
+    QWidget* const dialogs[] = {&windows.keyAssignmentDialog, &windows.joystickAssignmentDialog};
+    for (QWidget* d : dialogs) {
+        d->show();
+        auto* field = control<QLineEdit>(*d, "upKeyField");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_EQ(field->text(), QStringLiteral("Escape")) << d->objectName().toStdString();
+        EXPECT_TRUE(d->isVisible()) << "captured, not closed";
+        auto* close = control<QPushButton>(*d, "closeWindowButton");
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
+        d->show();
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
+    }
+    // The main window's Close ends ZumConf as its close box does: the work not applied is
+    // asked about first.
+    QStringList asked;
+    windows.mainWindow.setQuestions({{}, [&](QWidget*, const QStringList& pending) {
+                                         asked = pending;
+                                         return ConfigurationWindow::QuitAnswer::Cancel;
+                                     }});
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "closeWindowButton"),
+                      Qt::LeftButton);
+    EXPECT_EQ(asked.size(), 2) << "the key and joystick edits";
+    EXPECT_TRUE(windows.mainWindow.isVisible()) << "Cancel keeps it";
+    windows.mainWindow.setQuestions({{}, [](QWidget*, const QStringList&) {
+                                         return ConfigurationWindow::QuitAnswer::Discard;
+                                     }});
+    QTest::mouseClick(control<QPushButton>(windows.mainWindow, "closeWindowButton"),
+                      Qt::LeftButton);
+    EXPECT_FALSE(windows.mainWindow.isVisible());
+}
+
+// After Apply and Save each window says where it wrote; an edit after that clears the line.
+TEST(ZumConf, ApplyAndSaveSayWhereTheyWrote) {
+    TempFolder t;
+    t.write("Menu.ini", "[Main]\r\nNumItems=1\r\nItem1Name=Games\r\n");
+    ZumConfJoysticks joysticks;
+    ZumConfWindows windows(t.path, joysticks);
+    windows.mainWindow.show();
+    struct Case {
+        QWidget* window;
+        std::function<void()> write;
+        std::function<QString()> status;
+        std::string file;
+    };
+    const auto lineOf = [](QWidget* w) {
+        return [w] { return control<QLabel>(*w, "statusLine")->toolTip(); };
+    };
+    const Case cases[] = {
+        {&windows.mainWindow,
+         [&] {
+             QTest::mouseClick(control<QPushButton>(windows.mainWindow, "applyFrontendButton"),
+                               Qt::LeftButton);
+         },
+         lineOf(&windows.mainWindow), "ZumTV.ini"},
+        {&windows.keyAssignmentDialog,
+         [&] {
+             QTest::mouseClick(control<QPushButton>(windows.keyAssignmentDialog, "applyKeysButton"),
+                               Qt::LeftButton);
+         },
+         lineOf(&windows.keyAssignmentDialog), "ZumTV.ini"},
+        {&windows.joystickAssignmentDialog,
+         [&] {
+             QTest::mouseClick(
+                 control<QPushButton>(windows.joystickAssignmentDialog, "applyJoystickButton"),
+                 Qt::LeftButton);
+         },
+         lineOf(&windows.joystickAssignmentDialog), "ZumTV.ini"},
+        {&windows.menuEditor, [&] { windows.menuEditor.saveMenus(); },
+         [&] { return windows.menuEditor.statusBar()->currentMessage(); }, "Menu.ini"},
+    };
+    for (const Case& c : cases) {
+        c.window->show();
+        EXPECT_TRUE(c.status().isEmpty()) << c.file;
+        c.write();
+        EXPECT_EQ(c.status().toStdString(), "Saved to " + (t.path / c.file).string());
+    }
+    // A key edit after Apply: the line no longer claims the dialog's contents are saved.
+    auto* field = control<QLineEdit>(windows.keyAssignmentDialog, "upKeyField");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_K);
+    EXPECT_TRUE(lineOf(&windows.keyAssignmentDialog)().isEmpty());
+}
+
+TEST(ZumConf, ThePlayerTabSaysWhyItIsDisabled) {
+    TempFolder t;
+    ZumConfJoysticks joysticks;
+    ZumConfWindows windows(t.path, joysticks);
+    windows.mainWindow.show();
+    auto* tabs = control<QTabWidget>(windows.mainWindow, "tabs");
+    tabs->setCurrentIndex(1);
+    auto* why = control<QLabel>(windows.mainWindow, "playerDisabledLine");
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_TRUE(why->text().contains(QStringLiteral("nothing on this tab is read or written")));
+    EXPECT_FALSE(control<QPushButton>(windows.mainWindow, "editPlayerKeysButton")->isEnabled());
 }
 
 // Each opening of a dialog that holds no edits waiting for Apply shows the settings file as
