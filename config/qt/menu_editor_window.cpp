@@ -555,13 +555,14 @@ void MenuEditorWindow::showPreview(const std::string& icon) {
     preview_->clear();
     preview_->setVisible(!icon.empty());
     if (icon.empty()) return;
-    run([&] {
-        // The theme chosen now: the main window may have applied another since the start.
-        editor_.readTheme(cabinetFolder_);
-        const std::string bytes = readPreviewPicture(cabinetFolder_, editor_.theme(), icon);
-        const QImage image = previewImage(bytes, previewPictureName(editor_.theme(), icon));
-        preview_->setPixmap(QPixmap::fromImage(image));
-    });
+    run([&] { preview_->setPixmap(QPixmap::fromImage(previewOf(icon))); });
+}
+
+QImage MenuEditorWindow::previewOf(const std::string& icon) {
+    // The theme chosen now: the main window may have applied another since the start.
+    editor_.readTheme(cabinetFolder_);
+    const std::string bytes = readPreviewPicture(cabinetFolder_, editor_.theme(), icon);
+    return previewImage(bytes, previewPictureName(editor_.theme(), icon));
 }
 
 void MenuEditorWindow::showTypedPreview(const std::string& icon) {
@@ -570,10 +571,7 @@ void MenuEditorWindow::showTypedPreview(const std::string& icon) {
     preview_->hide();
     if (icon.empty()) return;
     try {
-        editor_.readTheme(cabinetFolder_);
-        const std::string bytes = readPreviewPicture(cabinetFolder_, editor_.theme(), icon);
-        const QImage image = previewImage(bytes, previewPictureName(editor_.theme(), icon));
-        preview_->setPixmap(QPixmap::fromImage(image));
+        preview_->setPixmap(QPixmap::fromImage(previewOf(icon)));
         preview_->show();
     } catch (const std::exception&) {
     }

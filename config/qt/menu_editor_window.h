@@ -4,6 +4,7 @@
 // preview, the File menu with New, Remove and Save.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -83,6 +84,8 @@ class MenuEditorWindow : public QMainWindow {
 
   private:
     void buildMenuBar();
+    // The icon's picture in the theme chosen now; raises what the reading raises.
+    QImage previewOf(const std::string& icon);
     void showTypedPreview(const std::string& icon);  // silent where no picture is found
     QPushButton* browseButton(const char* name, const char* accessibleName, QWidget* parent);
     QWidget* buildItemFrame();
