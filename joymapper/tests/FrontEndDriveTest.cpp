@@ -145,6 +145,16 @@ long differingBelowTheClock(const Shot& a, const Shot& b) {
     return differing(a, b, a.height / 5);
 }
 
+// A drawn frame (more than one colour) that is the same below the clock as the look before
+// it; `previous` keeps each look for the next call.
+bool steadyFrame(Shot& previous, const Shot& s) {
+    const bool drawn = std::any_of(s.pixels.begin(), s.pixels.end(),
+                                   [&](unsigned long p) { return p != s.pixels.front(); });
+    const bool same = differingBelowTheClock(previous, s) == 0;
+    previous = s;
+    return drawn && same;
+}
+
 }  // namespace
 
 TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
@@ -218,13 +228,7 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
     XSync(d, False);
     // The first frame: more than one colour, and the same at the next look.
     Shot previous;
-    const Shot start = ticksUntil([&](const Shot& s) {
-        const bool drawn = std::any_of(s.pixels.begin(), s.pixels.end(),
-                                       [&](unsigned long p) { return p != s.pixels.front(); });
-        const bool same = differingBelowTheClock(previous, s) == 0;
-        previous = s;
-        return drawn && same;
-    });
+    const Shot start = ticksUntil([&](const Shot& s) { return steadyFrame(previous, s); });
     ASSERT_EQ(differingBelowTheClock(previous, start), 0) << "the front end draws no steady frame";
 
     const Shot right =
@@ -314,13 +318,7 @@ TEST(FrontEndDrive, ZumJoyDrivesTheFrontEndFromAnEmulatedPad) {
     XSync(d, False);
 
     Shot previous;
-    const Shot start = lookUntil(d, w, [&](const Shot& s) {
-        const bool drawn = std::any_of(s.pixels.begin(), s.pixels.end(),
-                                       [&](unsigned long p) { return p != s.pixels.front(); });
-        const bool same = differingBelowTheClock(previous, s) == 0;
-        previous = s;
-        return drawn && same;
-    });
+    const Shot start = lookUntil(d, w, [&](const Shot& s) { return steadyFrame(previous, s); });
     ASSERT_EQ(differingBelowTheClock(previous, start), 0) << "the front end draws no steady frame";
 
     // Held until the front end shows the effect, then let go: ZumJoy may open the pad
