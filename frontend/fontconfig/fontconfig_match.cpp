@@ -31,4 +31,8 @@ std::string matchFontFile(std::string_view family) {
     return file;
 }
 
+void prepareFontLookup() {
+    FcConfigGetCurrent();
+}
+
 }  // namespace zum

@@ -9,4 +9,8 @@ namespace zum {
 // name gets fontconfig's default face. Empty when fontconfig knows no font at all.
 std::string matchFontFile(std::string_view family);
 
+// Loads fontconfig's configuration and font caches, which the first match would otherwise
+// do; any thread may call it, once, before matchFontFile is first called.
+void prepareFontLookup();
+
 }  // namespace zum

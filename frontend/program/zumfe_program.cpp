@@ -56,6 +56,7 @@ int runZumFE(int argc, char** argv) {
         links.endRequested = terminationRequested;
         links.clockFormats = localeClockFormats();
         links.findFont = matchFontFile;
+        links.prepareFontLookup = prepareFontLookup;
         // A termination signal wakes the wait on the X connection.
         links.makeEventWait = [](SDL_Window* sdlWindow) {
             return makeX11EventWait(sdlWindow, terminationFd());

@@ -4,36 +4,16 @@
 #include <cmath>
 
 #include "Error.h"
+#include "sdl_decoded_picture.h"
 #include "sdl_input_file.h"
 
 namespace zum {
 
-namespace {
-constexpr Uint32 kMagenta = 0xFF00FF;
-
 // A 32-bit format whose colour bits lie where ARGB8888 has them, else ARGB8888.
+namespace {
 Uint32 likeArgb(Uint32 format) {
     if (format == SDL_PIXELFORMAT_RGB888) return format;
     return SDL_PIXELFORMAT_ARGB8888;
-}
-
-// The colour key on 32-bit pixels with alpha where ARGB8888 has it: magenta pixels become
-// fully transparent (all bits 0), every other pixel fully opaque, whatever alpha it had.
-// Returns whether any pixel was magenta.
-bool applyColorKey(void* pixels, int pitch, int width, int height) {
-    bool keyed = false;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-        for (int x = 0; x < width; ++x) {
-            if ((row[x] & 0xFFFFFF) == kMagenta) {
-                row[x] = 0;
-                keyed = true;
-            } else {
-                row[x] |= 0xFF000000u;
-            }
-        }
-    }
-    return keyed;
 }
 }  // namespace
 
@@ -43,58 +23,35 @@ SdlImageList::SdlImageList(SDL_Renderer* renderer, Uint32 opaqueFormat, bool kee
 SdlImageList::~SdlImageList() {
     for (Picture& p : pictures_) {
         if (p.texture) SDL_DestroyTexture(p.texture);
-        if (p.surface) SDL_FreeSurface(p.surface);
     }
 }
 
-// Converts the picture straight into the texture's memory, and applies the colour key on
-// the way: magenta pixels become fully transparent, every other pixel fully opaque,
-// whatever alpha the file carried. A picture with magenta needs a format with alpha.
-SDL_Texture* SdlImageList::upload(SDL_Surface* source, Uint32 format, bool& keyed,
-                                  bool blended) const {
-    // A scaled picture carries its own alpha (see scaled()).
-    if (blended) format = SDL_PIXELFORMAT_ARGB8888;
+// Pictures with transparent pixels keep their alpha; the others go into the opaque format,
+// whose colour bits lie where ARGB8888 has them, so the pixels are copied as they are and
+// drawing them is the fastest copy there is.
+SDL_Texture* SdlImageList::upload(SDL_Surface* argb, bool blended) const {
+    const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : opaqueFormat_;
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, source->w, source->h);
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
     if (texture == nullptr) return nullptr;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0 ||
-        SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels,
-                          source->pitch, format, pixels, pitch) != 0) {
+    if (SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    keyed = blended || applyColorKey(pixels, pitch, source->w, source->h);
-    SDL_UnlockTexture(texture);
-    if (keyed && format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_DestroyTexture(texture);
-        return upload(source, SDL_PIXELFORMAT_ARGB8888, keyed, blended);
-    }
-    // No transparent pixel: the picture is copied as it is, the fastest way there is.
-    SDL_SetTextureBlendMode(texture, keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     return texture;
 }
 
 // Scales in premultiplied colour, so that magenta never bleeds into the edge of a shape:
-// transparent pixels become black with alpha 0, the rest opaque, and after the smooth
-// stretch the edge pixels' colour is divided by their alpha again. `blended` tells whether
-// the result has transparent pixels: then it carries alpha, its edges half transparent.
-SDL_Surface* SdlImageList::scaled(SDL_Surface* source, bool& blended) const {
+// the colour key left transparent pixels black with alpha 0, and after the smooth stretch
+// the edge pixels' colour is divided by their alpha again.
+SurfacePtr SdlImageList::scaled(const DecodedPicture& picture) const {
+    SDL_Surface* source = picture.surface.get();
     const int w = std::max(1, static_cast<int>(std::lround(source->w * scale_)));
     const int h = std::max(1, static_cast<int>(std::lround(source->h * scale_)));
-    SDL_Surface* from = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (from == nullptr) return nullptr;
-    const bool keyed = applyColorKey(from->pixels, from->pitch, from->w, from->h);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (to == nullptr || SDL_SoftStretchLinear(from, nullptr, to, nullptr) != 0) {
-        if (to) SDL_FreeSurface(to);
-        SDL_FreeSurface(from);
-        return nullptr;
-    }
-    SDL_FreeSurface(from);
-    blended = keyed;
-    if (!keyed) return to;
+    SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!to || SDL_SoftStretchLinear(source, nullptr, to.get(), nullptr) != 0) return nullptr;
+    if (!picture.keyed) return to;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + y * to->pitch);
         for (int x = 0; x < w; ++x) {
@@ -111,34 +68,18 @@ SDL_Surface* SdlImageList::scaled(SDL_Surface* source, bool& blended) const {
     return to;
 }
 
-void SdlImageList::addSurface(const std::string& name, SDL_Surface* loaded) {
-    SDL_Surface* source = loaded;
-    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
-        source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-        if (source == nullptr) throw Error(SDL_GetError());
-    }
-    const int width = source->w;
-    const int height = source->h;
-    bool blended = false;
+void SdlImageList::addDecoded(const std::string& name, DecodedPicture decoded) {
+    SurfacePtr pixels = std::move(decoded.surface);
     if (scale_ != 1.0) {
-        SDL_Surface* stretched = scaled(source, blended);
-        SDL_FreeSurface(source);
-        if (stretched == nullptr) throw Error(SDL_GetError());
-        source = stretched;
+        decoded.surface = std::move(pixels);
+        pixels = scaled(decoded);
+        if (!pixels) throw Error(SDL_GetError());
     }
-    Picture picture{name, nullptr, nullptr, width, height, false, blended};
-    picture.texture = upload(source, opaqueFormat_, picture.keyed, blended);
-    if (picture.texture == nullptr) {
-        const std::string why = SDL_GetError();
-        SDL_FreeSurface(source);
-        throw Error(why);
-    }
-    if (keepSurfaces_) {
-        picture.surface = source;
-    } else {
-        SDL_FreeSurface(source);
-    }
+    // Scaled or not, a picture with transparent pixels is drawn blended.
+    Picture picture{name, nullptr, nullptr, decoded.width, decoded.height, decoded.keyed};
+    picture.texture = upload(pixels.get(), picture.keyed);
+    if (picture.texture == nullptr) throw Error(SDL_GetError());
+    if (keepSurfaces_) picture.surface = std::move(pixels);
     largest_.width = std::max(largest_.width, picture.width);
     largest_.height = std::max(largest_.height, picture.height);
     index_.emplace(name, pictures_.size());
@@ -146,17 +87,18 @@ void SdlImageList::addSurface(const std::string& name, SDL_Surface* loaded) {
 }
 
 void SdlImageList::add(const std::string& name, const InputFile& file) {
-    SDL_RWops* rw = rwFromInputFile(file);
-    SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
-    if (loaded == nullptr) throw Error(SDL_GetError());
-    addSurface(name, loaded);
+    if (readAhead_ != nullptr) {
+        if (auto picture = readAhead_->take(name, file.size())) {
+            addDecoded(name, std::move(*picture));
+            return;
+        }
+    }
+    addDecoded(name, decodeBitmap(rwFromInputFile(file)));
 }
 
 void SdlImageList::addFromMemory(const std::string& name, std::string_view bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
-    if (loaded == nullptr) throw Error(SDL_GetError());
-    addSurface(name, loaded);
+    addDecoded(name,
+               decodeBitmap(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))));
 }
 
 const SdlImageList::Picture* SdlImageList::lookup(std::string_view name) const {
@@ -182,9 +124,9 @@ bool SdlImageList::keyed(std::string_view name) const {
 
 void SdlImageList::restore() {
     for (Picture& p : pictures_) {
-        if (p.surface == nullptr) continue;
+        if (!p.surface) continue;
         if (p.texture) SDL_DestroyTexture(p.texture);
-        p.texture = upload(p.surface, opaqueFormat_, p.keyed, p.blended);
+        p.texture = upload(p.surface.get(), p.keyed);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Canvas.h"
 #include "CaseInsensitive.h"
 #include "StartUp.h"
+#include "sdl_picture_read_ahead.h"
 
 namespace zum {
 
@@ -26,6 +27,10 @@ class SdlImageList : public ImageList, public PictureCatalog {
     // The pictures added from now on are scaled smoothly by `scale` (their sizes for the
     // layout stay the theme's): a frame drawn at that scale copies them as they are.
     void setScale(double scale) { scale_ = scale; }
+
+    // Pictures decoded ahead are taken from `readAhead` rather than decoded again; nullptr:
+    // every picture is decoded as it is added.
+    void takeFrom(PictureReadAhead* readAhead) { readAhead_ = readAhead; }
 
     void add(const std::string& name, const InputFile& file) override;
     // The same from a bitmap file's bytes.
@@ -45,21 +50,21 @@ class SdlImageList : public ImageList, public PictureCatalog {
     struct Picture {
         std::string name;
         SDL_Texture* texture = nullptr;
-        SDL_Surface* surface = nullptr;  // kept only to restore the texture
-        int width = 0;                   // the picture's own size, before scaling
+        SurfacePtr surface;  // kept only to restore the texture
+        int width = 0;       // the picture's own size, before scaling
         int height = 0;
-        bool keyed = false;
-        bool blended = false;  // scaled, with its own alpha
+        bool keyed = false;  // has transparent pixels: drawn blended
     };
     const Picture* lookup(std::string_view name) const;
-    void addSurface(const std::string& name, SDL_Surface* loaded);
-    SDL_Texture* upload(SDL_Surface* source, Uint32 format, bool& keyed, bool blended) const;
-    SDL_Surface* scaled(SDL_Surface* source, bool& blended) const;
+    void addDecoded(const std::string& name, DecodedPicture decoded);
+    SDL_Texture* upload(SDL_Surface* argb, bool blended) const;
+    SurfacePtr scaled(const DecodedPicture& picture) const;
 
     SDL_Renderer* renderer_;
     Uint32 opaqueFormat_;
     bool keepSurfaces_;
     double scale_ = 1.0;
+    PictureReadAhead* readAhead_ = nullptr;
     std::vector<Picture> pictures_;
     CaseInsensitiveMap<std::size_t> index_;  // the first picture of a name counts
     PictureSize largest_;

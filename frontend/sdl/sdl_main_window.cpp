@@ -35,6 +35,10 @@ MainWindow::~MainWindow() {
 
 void MainWindow::startUp() {
     startUpSettings(state_, programFolder_);
+    // The theme's pictures are decoded, and the fonts looked into, while SDL and the
+    // display make the window: on a TV-sized theme that is most of the start.
+    readAhead_ = std::make_unique<PictureReadAhead>(state_.cabinetFolder, state_.theme,
+                                                    links_.prepareFontLookup);
     SdlWindow::startVideo(state_.disableScreensaver);
     // Where and how large the window is until the theme says otherwise.
     const ThemeLayout beforeTheme;
@@ -43,7 +47,10 @@ void MainWindow::startUp() {
     if (links_.makeEventWait) eventWait_ = links_.makeEventWait(window_->window());
     images_ = std::make_unique<SdlImageList>(window_->renderer(), window_->pixelFormat(),
                                              !window_->softwareRenderer());
+    images_->takeFrom(readAhead_.get());
     const StartUpOutcome outcome = startUpTheme(state_, *this, *images_);
+    images_->takeFrom(nullptr);
+    readAhead_.reset();
     // A start-up that stopped before the pictures has said so; every picture missing from
     // the frames would only repeat it.
     missingPictures_.setMuted(!outcome.picturesLoaded);

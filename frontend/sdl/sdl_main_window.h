@@ -22,6 +22,7 @@ namespace zum {
 
 class SdlWindow;
 class SdlImageList;
+class PictureReadAhead;
 class TtfText;
 
 // What the window takes from the other layers; each part may stay empty.
@@ -31,6 +32,9 @@ struct MainWindowLinks {
     ClockFormats clockFormats;
     // Empty, or none found: every text measures 0 wide and a message says so.
     FontFinder findFont;
+    // Readies the font lookup; run on the start-up's second thread while the window is
+    // made, before findFont is first asked. May stay empty.
+    std::function<void()> prepareFontLookup;
     // The wait on the display connection of the window; empty, or none made: SDL's own wait.
     std::function<std::unique_ptr<EventWait>(SDL_Window*)> makeEventWait;
 };
@@ -96,6 +100,7 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     MainWindowLinks links_;
     FrontendState state_;
     ScreenFit fit_;
+    std::unique_ptr<PictureReadAhead> readAhead_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlImageList> images_;
     std::unique_ptr<TtfText> text_;

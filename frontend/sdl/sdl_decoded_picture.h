@@ -1,0 +1,27 @@
+#pragma once
+// A theme's picture decoded from its bitmap file, apart from any renderer: any thread may
+// decode one.
+#include <SDL.h>
+
+#include <memory>
+
+namespace zum {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+struct DecodedPicture {
+    // ARGB8888: magenta pixels fully transparent (all bits 0), every other pixel opaque.
+    SurfacePtr surface;
+    int width = 0;
+    int height = 0;
+    bool keyed = false;  // it has transparent pixels
+};
+
+// Decodes the bitmap `rw` reads, and closes it; magenta (255, 0, 255) is transparent.
+// Raises zum::Error with SDL's reason when the bitmap cannot be decoded.
+DecodedPicture decodeBitmap(SDL_RWops* rw);
+
+}  // namespace zum

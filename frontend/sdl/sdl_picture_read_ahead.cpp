@@ -1,0 +1,64 @@
+#include "sdl_picture_read_ahead.h"
+
+#include <utility>
+
+#include "Error.h"
+#include "StartUp.h"
+#include "sdl_input_file.h"
+
+namespace zum {
+
+// Start-up's own choice of pictures, each decoded and kept with its outcome.
+class PictureReadAhead::Decoder : public ImageList {
+  public:
+    explicit Decoder(std::map<std::string, Read>& read) : read_(read) {}
+    void add(const std::string& name, const InputFile& file) override {
+        Read& read = read_[name];
+        read.size = file.size();
+        try {
+            read.picture = decodeBitmap(rwFromInputFile(file));
+        } catch (const Error& e) {
+            read.error = e.what();
+        }
+    }
+
+  private:
+    std::map<std::string, Read>& read_;
+};
+
+PictureReadAhead::PictureReadAhead(std::filesystem::path cabinetFolder, std::string theme,
+                                   std::function<void()> first)
+    : thread_([this, folder = std::move(cabinetFolder), theme = std::move(theme),
+               first = std::move(first)] { readAll(folder, theme, first); }) {}
+
+PictureReadAhead::~PictureReadAhead() {
+    finish();
+}
+
+void PictureReadAhead::finish() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void PictureReadAhead::readAll(const std::filesystem::path& cabinetFolder, const std::string& theme,
+                               const std::function<void()>& first) {
+    // Whatever goes wrong here, start-up meets it again itself and tells it.
+    try {
+        if (first) first();
+        Decoder decoder(read_);
+        LoadMenuImages(decoder, cabinetFolder, theme);
+    } catch (...) {
+    }
+}
+
+std::optional<DecodedPicture> PictureReadAhead::take(const std::string& name, std::uint64_t size) {
+    finish();
+    const auto it = read_.find(name);
+    if (it == read_.end()) return std::nullopt;
+    Read read = std::move(it->second);
+    read_.erase(it);
+    if (read.size != size) return std::nullopt;
+    if (!read.error.empty()) throw Error(read.error);
+    return std::move(read.picture);
+}
+
+}  // namespace zum

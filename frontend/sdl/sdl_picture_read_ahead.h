@@ -1,0 +1,50 @@
+#pragma once
+// The theme's pictures decoded on a thread of their own while SDL and the display make the
+// window, so that start-up only scales and uploads them. The image list takes each picture
+// it is given to add from here, with the error its decoding met, as if it decoded it itself.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "sdl_decoded_picture.h"
+
+namespace zum {
+
+class PictureReadAhead {
+  public:
+    // Starts at once: runs `first` (when given), then decodes the pictures start-up will load
+    // from the folder of `theme` in `cabinetFolder` (LoadMenuImages picks them).
+    PictureReadAhead(std::filesystem::path cabinetFolder, std::string theme,
+                     std::function<void()> first);
+    // Waits for the thread; what was not taken is freed.
+    ~PictureReadAhead();
+    PictureReadAhead(const PictureReadAhead&) = delete;
+    PictureReadAhead& operator=(const PictureReadAhead&) = delete;
+
+    // Waits until the thread is done.
+    void finish();
+
+    // The picture read ahead under `name` from a file of `size` bytes, taken out; nothing
+    // when it was not read ahead, or the file has another size now (decode it again).
+    // Raises zum::Error with the reason its decoding failed.
+    std::optional<DecodedPicture> take(const std::string& name, std::uint64_t size);
+
+  private:
+    struct Read {
+        std::uint64_t size = 0;
+        DecodedPicture picture;
+        std::string error;  // empty when decoded
+    };
+    class Decoder;
+    void readAll(const std::filesystem::path& cabinetFolder, const std::string& theme,
+                 const std::function<void()>& first);
+
+    std::map<std::string, Read> read_;  // written by the thread only until finish()
+    std::thread thread_;
+};
+
+}  // namespace zum
