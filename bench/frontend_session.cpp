@@ -46,10 +46,6 @@ pid_t spawn(const fs::path& program, const fs::path& probeFile) {
                           ProgramErrors::Shown);
 }
 
-// The median of `runs` starts of `program` to its first frame, in ms; negative on failure.
-double medianFirstFrame(const fs::path& folder, const fs::path& program, int runs,
-                        const std::string& tag);
-
 bool waitForPresent(const fs::path& file, Present& p, double seconds) {
     const long long until = nowNs() + static_cast<long long>(seconds * 1e9);
     while (nowNs() < until) {
@@ -74,23 +70,22 @@ long cpuTicks(pid_t pid) {
     return utime + stime;
 }
 
-double medianFirstFrame(const fs::path& folder, const fs::path& program, int runs,
-                        const std::string& tag) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const fs::path file = folder / ("presents-" + tag + std::to_string(i));
-        const long long start = nowNs();
-        const pid_t pid = spawnWithProbe(folder, program, ZUM_PROBE, file, ProgramErrors::Shown);
-        Present p;
-        if (pid < 0 || !waitForPresent(file, p, 10)) {
-            if (pid > 0) stop(pid);
-            return -1;
-        }
-        times.push_back((p.ns - start) / 1e6);
-        stop(pid);
+// One start of `program` to its first frame presented, in ms; negative on failure.
+double firstFrameMs(const fs::path& program, const fs::path& probeFile) {
+    const long long start = nowNs();
+    const pid_t pid = spawn(program, probeFile);
+    Present p;
+    if (pid < 0 || !waitForPresent(probeFile, p, 10)) {
+        if (pid > 0) stop(pid);
+        return -1;
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    stop(pid);
+    return (p.ns - start) / 1e6;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 }  // namespace
@@ -114,20 +109,21 @@ int main(int argc, char** argv) {
         ini << "[ZumFE]\r\nTheme=" << theme << "\r\nFillScreen=" << (fill ? 1 : 0) << "\r\n";
     }
 
+    // ZumFE and the bare window take turns, so that both meet the machine as it is.
     std::vector<double> firstFrame;
+    std::vector<double> bare;
     for (int i = 0; i < runs; ++i) {
-        const fs::path file = folder / ("presents-" + std::to_string(i));
-        const long long start = nowNs();
-        const pid_t pid = spawn(program, file);
-        Present p;
-        if (pid < 0 || !waitForPresent(file, p, 10)) {
-            std::fprintf(stderr, "frontend_session: no frame from ZumFE\n");
-            if (pid > 0) stop(pid);
+        const double zumfe = firstFrameMs(program, folder / ("presents-" + std::to_string(i)));
+        const double window =
+            firstFrameMs(ZUM_BARE_WINDOW, folder / ("presents-bare" + std::to_string(i)));
+        if (zumfe < 0 || window < 0) {
+            std::fprintf(stderr, "frontend_session: no frame from %s\n",
+                         zumfe < 0 ? "ZumFE" : "the bare window");
             fs::remove_all(folder);
             return 1;
         }
-        firstFrame.push_back((p.ns - start) / 1e6);
-        stop(pid);
+        firstFrame.push_back(zumfe);
+        bare.push_back(window);
     }
     std::sort(firstFrame.begin(), firstFrame.end());
     const char* display = std::getenv("ZUM_SCREEN");
@@ -136,14 +132,11 @@ int main(int argc, char** argv) {
     std::printf(
         "  process start to first frame presented: median %.1f ms, best %.1f ms, "
         "worst %.1f ms (%d runs)\n",
-        firstFrame[firstFrame.size() / 2], firstFrame.front(), firstFrame.back(), runs);
-    const double bare = medianFirstFrame(folder, ZUM_BARE_WINDOW, runs, "bare");
-    if (bare > 0) {
-        std::printf(
-            "  a bare SDL window of the screen's size with one full-screen texture: median %.1f "
-            "ms; ZumFE takes %.2f times as long (target: at most 1.3)\n",
-            bare, firstFrame[firstFrame.size() / 2] / bare);
-    }
+        median(firstFrame), firstFrame.front(), firstFrame.back(), runs);
+    std::printf(
+        "  a bare SDL window of the screen's size with one full-screen texture, started in "
+        "turn: median %.1f ms; ZumFE takes %.2f times as long (target: at most 1.3)\n",
+        median(bare), median(firstFrame) / median(bare));
 
     const fs::path file = folder / "presents-idle";
     const pid_t pid = spawn(program, file);

@@ -11,5 +11,5 @@ for run in "1280x720 Default 0" "1920x1080 Default 1080p 0" "3840x2160 Default 1
   read -r screen theme_and_fill <<<"$run"
   theme=${theme_and_fill% *}
   fill=${theme_and_fill##* }
-  ZUM_SCREEN=$screen scripts/with-xvfb.sh "$screen" -- "$build/bench/frontend_session" 7 10 "$theme" "$fill"
+  ZUM_SCREEN=$screen scripts/with-xvfb.sh "$screen" -- "$build/bench/frontend_session" 11 10 "$theme" "$fill"
 done
