@@ -29,32 +29,37 @@ SdlImageList::~SdlImageList() {
 // Pictures with transparent pixels keep their alpha; the others go into the opaque format,
 // whose colour bits lie where ARGB8888 has them, so the pixels are copied as they are and
 // drawing them is the fastest copy there is.
-SDL_Texture* SdlImageList::upload(SDL_Surface* argb, bool blended) const {
-    const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : opaqueFormat_;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
-    if (texture == nullptr) return nullptr;
-    if (SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+SDL_Texture* SdlImageList::createTexture(int access, int width, int height, bool keyed) const {
+    const Uint32 format = keyed ? Uint32{SDL_PIXELFORMAT_ARGB8888} : opaqueFormat_;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, access, width, height);
+    if (texture != nullptr)
+        SDL_SetTextureBlendMode(texture, keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    return texture;
+}
+
+SDL_Texture* SdlImageList::upload(SDL_Surface* argb, bool keyed) const {
+    SDL_Texture* texture = createTexture(SDL_TEXTUREACCESS_STATIC, argb->w, argb->h, keyed);
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     return texture;
+}
+
+SDL_Point SdlImageList::scaledSize(const DecodedPicture& picture) const {
+    return {std::max(1, static_cast<int>(std::lround(picture.surface->w * scale_))),
+            std::max(1, static_cast<int>(std::lround(picture.surface->h * scale_)))};
 }
 
 // Scales in premultiplied colour, so that magenta never bleeds into the edge of a shape:
 // the colour key left transparent pixels black with alpha 0, and after the smooth stretch
 // the edge pixels' colour is divided by their alpha again.
-SurfacePtr SdlImageList::scaled(const DecodedPicture& picture) const {
-    SDL_Surface* source = picture.surface.get();
-    const int w = std::max(1, static_cast<int>(std::lround(source->w * scale_)));
-    const int h = std::max(1, static_cast<int>(std::lround(source->h * scale_)));
-    SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!to || SDL_SoftStretchLinear(source, nullptr, to.get(), nullptr) != 0) return nullptr;
-    if (!picture.keyed) return to;
-    for (int y = 0; y < h; ++y) {
+bool SdlImageList::stretch(const DecodedPicture& picture, SDL_Surface* to) {
+    if (SDL_SoftStretchLinear(picture.surface.get(), nullptr, to, nullptr) != 0) return false;
+    if (!picture.keyed) return true;
+    for (int y = 0; y < to->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + y * to->pitch);
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < to->w; ++x) {
             const Uint32 a = row[x] >> 24;
             if (a > 0 && a < 255) {
                 const auto unmultiply = [a](Uint32 c) {
@@ -65,21 +70,48 @@ SurfacePtr SdlImageList::scaled(const DecodedPicture& picture) const {
             }
         }
     }
-    return to;
+    return true;
+}
+
+// Stretched straight into the texture's memory: at 4K a picture the size of the screen
+// is 33 MB, and a copy of it costs as much as the stretch.
+SDL_Texture* SdlImageList::scaledTexture(const DecodedPicture& picture) const {
+    const SDL_Point size = scaledSize(picture);
+    SDL_Texture* texture =
+        createTexture(SDL_TEXTUREACCESS_STREAMING, size.x, size.y, picture.keyed);
+    if (texture == nullptr) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool done = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+    if (done) {
+        const SurfacePtr into(SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, pitch,
+                                                                 SDL_PIXELFORMAT_ARGB8888));
+        done = into && stretch(picture, into.get());
+        SDL_UnlockTexture(texture);
+    }
+    if (!done) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
 }
 
 void SdlImageList::addDecoded(const std::string& name, DecodedPicture decoded) {
-    SurfacePtr pixels = std::move(decoded.surface);
-    if (scale_ != 1.0) {
-        decoded.surface = std::move(pixels);
-        pixels = scaled(decoded);
-        if (!pixels) throw Error(SDL_GetError());
-    }
     // Scaled or not, a picture with transparent pixels is drawn blended.
     Picture picture{name, nullptr, nullptr, decoded.width, decoded.height, decoded.keyed};
-    picture.texture = upload(pixels.get(), picture.keyed);
+    if (scale_ == 1.0) {
+        picture.texture = upload(decoded.surface.get(), decoded.keyed);
+        if (keepSurfaces_) picture.surface = std::move(decoded.surface);
+    } else if (!keepSurfaces_) {
+        picture.texture = scaledTexture(decoded);
+    } else {
+        const SDL_Point size = scaledSize(decoded);
+        picture.surface.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (picture.surface && stretch(decoded, picture.surface.get()))
+            picture.texture = upload(picture.surface.get(), decoded.keyed);
+    }
     if (picture.texture == nullptr) throw Error(SDL_GetError());
-    if (keepSurfaces_) picture.surface = std::move(pixels);
     largest_.width = std::max(largest_.width, picture.width);
     largest_.height = std::max(largest_.height, picture.height);
     index_.emplace(name, pictures_.size());

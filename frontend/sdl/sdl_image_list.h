@@ -57,8 +57,11 @@ class SdlImageList : public ImageList, public PictureCatalog {
     };
     const Picture* lookup(std::string_view name) const;
     void addDecoded(const std::string& name, DecodedPicture decoded);
-    SDL_Texture* upload(SDL_Surface* argb, bool blended) const;
-    SurfacePtr scaled(const DecodedPicture& picture) const;
+    SDL_Texture* createTexture(int access, int width, int height, bool keyed) const;
+    SDL_Texture* upload(SDL_Surface* argb, bool keyed) const;
+    SDL_Point scaledSize(const DecodedPicture& picture) const;
+    static bool stretch(const DecodedPicture& picture, SDL_Surface* to);
+    SDL_Texture* scaledTexture(const DecodedPicture& picture) const;
 
     SDL_Renderer* renderer_;
     Uint32 opaqueFormat_;
