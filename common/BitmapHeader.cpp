@@ -44,6 +44,7 @@ std::optional<BitmapHeader> checkBitmap(std::string_view bytes, std::uint64_t fi
         return std::nullopt;
     }
     BitmapHeader h;
+    h.pixelOffset = pixelOffset;
     if (infoSize == 12) {
         h.width = u16(bytes, 18);
         h.height = u16(bytes, 20);
@@ -51,7 +52,10 @@ std::optional<BitmapHeader> checkBitmap(std::string_view bytes, std::uint64_t fi
     } else {
         h.width = s32(bytes, 18);
         h.height = s32(bytes, 22);
-        if (h.height < 0) h.height = -h.height;  // rows stored top to bottom
+        if (h.height < 0) {
+            h.height = -h.height;
+            h.topDown = true;
+        }
         h.bitsPerPixel = static_cast<int>(u16(bytes, 28));
         h.compression = u32(bytes, 30);
     }

@@ -19,6 +19,8 @@ struct BitmapHeader {
     std::int64_t height = 0;  // positive for both row orders
     int bitsPerPixel = 0;
     std::uint32_t compression = 0;
+    std::uint32_t pixelOffset = 0;  // where the rows start in the file
+    bool topDown = false;           // rows stored top to bottom
 };
 
 // The bytes a check needs from the start of a file: the file header and the largest info

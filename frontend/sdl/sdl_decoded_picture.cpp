@@ -1,32 +1,13 @@
 #include "sdl_decoded_picture.h"
 
+#include <string>
+
+#include "BitmapHeader.h"
+#include "BitmapPixels.h"
 #include "Error.h"
+#include "sdl_input_file.h"
 
 namespace zum {
-
-namespace {
-constexpr Uint32 kMagenta = 0xFF00FF;
-
-// The colour key on ARGB8888 pixels: magenta pixels become fully transparent (all bits
-// 0), every other pixel fully opaque, whatever alpha it had. Returns whether any pixel was
-// magenta.
-bool applyColorKey(SDL_Surface* surface) {
-    bool keyed = false;
-    for (int y = 0; y < surface->h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & 0xFFFFFF) == kMagenta) {
-                row[x] = 0;
-                keyed = true;
-            } else {
-                row[x] |= 0xFF000000u;
-            }
-        }
-    }
-    return keyed;
-}
-}  // namespace
 
 DecodedPicture decodeBitmap(SDL_RWops* rw) {
     SurfacePtr loaded(rw ? SDL_LoadBMP_RW(rw, 1) : nullptr);
@@ -38,9 +19,30 @@ DecodedPicture decodeBitmap(SDL_RWops* rw) {
         picture.surface = std::move(loaded);
     } else {
         picture.surface.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!picture.surface) throw Error(SDL_GetError());
     }
+    picture.keyed = applyColorKey(static_cast<std::uint32_t*>(picture.surface->pixels),
+                                  picture.surface->pitch, picture.width, picture.height);
+    return picture;
+}
+
+DecodedPicture decodeBitmap(const InputFile& file) {
+    std::string head;
+    std::string reason;
+    const auto header =
+        file.read(head, kBitmapHeadBytes) ? checkBitmap(head, file.size(), reason) : std::nullopt;
+    if (!header || !readsRowsDirectly(*header)) return decodeBitmap(rwFromInputFile(file));
+    DecodedPicture picture;
+    picture.width = static_cast<int>(header->width);
+    picture.height = static_cast<int>(header->height);
+    picture.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888));
     if (!picture.surface) throw Error(SDL_GetError());
-    picture.keyed = applyColorKey(picture.surface.get());
+    const auto keyed =
+        readBitmapRows(file, *header, static_cast<std::uint32_t*>(picture.surface->pixels),
+                       picture.surface->pitch);
+    if (!keyed) throw Error(std::string(describe(InputFile::Failure::Unreadable)));
+    picture.keyed = *keyed;
     return picture;
 }
 

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "InputFile.h"
+
 namespace zum {
 
 struct SurfaceFree {
@@ -23,5 +25,8 @@ struct DecodedPicture {
 // Decodes the bitmap `rw` reads, and closes it; magenta (255, 0, 255) is transparent.
 // Raises zum::Error with SDL's reason when the bitmap cannot be decoded.
 DecodedPicture decodeBitmap(SDL_RWops* rw);
+// The same from a bitmap file; the common kinds are read without SDL's loader, straight
+// into the drawn form.
+DecodedPicture decodeBitmap(const InputFile& file);
 
 }  // namespace zum

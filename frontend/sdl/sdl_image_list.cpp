@@ -125,7 +125,7 @@ void SdlImageList::add(const std::string& name, const InputFile& file) {
             return;
         }
     }
-    addDecoded(name, decodeBitmap(rwFromInputFile(file)));
+    addDecoded(name, decodeBitmap(file));
 }
 
 void SdlImageList::addFromMemory(const std::string& name, std::string_view bytes) {

@@ -16,7 +16,7 @@ class PictureReadAhead::Decoder : public ImageList {
         Read& read = read_[name];
         read.size = file.size();
         try {
-            read.picture = decodeBitmap(rwFromInputFile(file));
+            read.picture = decodeBitmap(file);
         } catch (const Error& e) {
             read.error = e.what();
         }

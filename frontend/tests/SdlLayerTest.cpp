@@ -6,12 +6,15 @@
 #include <filesystem>
 
 #include "BitmapBytes.h"
+#include "BitmapHeader.h"
+#include "BitmapPixels.h"
 #include "Error.h"
 #include "FrontendTestSupport.h"
 #include "MenuScreen.h"
 #include "StartUp.h"
 #include "fontconfig_match.h"
 #include "sdl_canvas.h"
+#include "sdl_decoded_picture.h"
 #include "sdl_image_list.h"
 #include "sdl_keys.h"
 #include "sdl_window.h"
@@ -107,6 +110,89 @@ TEST_F(SdlLayerTest, UndecodableBitmapIsAnErrorAndLoadsNothing) {
     bytes[28] = 24;  // ... of a 24-bit picture
     EXPECT_THROW(images->addFromMemory("bad.bmp", bytes), Error);
     EXPECT_FALSE(images->find("bad.bmp").has_value());
+}
+
+// A bitmap file as written by hand: `bits` 24 or 32 (uncompressed), rows stored top to
+// bottom or bottom up; the pixel at (x, y) is `rgb(x, y)`.
+template <class Rgb>
+std::string handMadeBitmap(int w, int h, int bits, bool topDown, Rgb rgb) {
+    const int rowBytes = (w * bits / 8 + 3) / 4 * 4;
+    std::string b(54, '\0');
+    const auto put = [&b](std::size_t at, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<char>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put(2, 54 + rowBytes * h, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, w, 4);
+    put(22, topDown ? static_cast<std::uint32_t>(-h) : h, 4);
+    put(26, 1, 2);
+    put(28, bits, 2);
+    for (int row = 0; row < h; ++row) {
+        const int y = topDown ? row : h - 1 - row;
+        std::string line(rowBytes, '\x5A');  // padding that is no colour
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t c = rgb(x, y);
+            for (int i = 0; i < 3; ++i) line[x * bits / 8 + i] = static_cast<char>(c >> (8 * i));
+            if (bits == 32) line[x * 4 + 3] = static_cast<char>(x * 7);  // unused byte
+        }
+        b += line;
+    }
+    return b;
+}
+
+// The common bitmaps are read straight from the file; what comes out is what SDL's own
+// loader and the colour key make of the same bytes, pixel for pixel.
+TEST(DecodedPicture, ReadStraightFromTheFileAsSdlReadsIt) {
+    const auto pattern = [](int x, int y) -> std::uint32_t {
+        if ((x + y) % 5 == 0) return 0xFF00FF;  // magenta
+        if ((x * y) % 7 == 1) return 0xFE00FF;  // nearly magenta: drawn
+        return static_cast<std::uint32_t>(x * 40503 + y * 9973) & 0xFFFFFF;
+    };
+    const struct {
+        int w, h, bits;
+        bool topDown;
+    } cases[] = {{1, 1, 24, false},   {3, 5, 24, false}, {7, 4, 24, true},
+                 {640, 3, 24, false}, {5, 6, 32, false}, {6, 2, 32, true}};
+    test::TempFolder dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + ", " +
+                     std::to_string(c.bits) + " bits" + (c.topDown ? ", top down" : ""));
+        const std::string bytes = handMadeBitmap(c.w, c.h, c.bits, c.topDown, pattern);
+        std::string reason;
+        const auto header = checkBitmap(bytes, reason);
+        ASSERT_TRUE(header) << reason;
+        EXPECT_TRUE(readsRowsDirectly(*header));
+        dir.write("picture.bmp", bytes);
+        const DecodedPicture direct = decodeBitmap(InputFile(dir.path / "picture.bmp"));
+        const DecodedPicture bySdl =
+            decodeBitmap(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+        ASSERT_EQ(direct.width, c.w);
+        ASSERT_EQ(direct.height, c.h);
+        EXPECT_EQ(bySdl.width, c.w);
+        EXPECT_EQ(bySdl.height, c.h);
+        EXPECT_TRUE(direct.keyed);
+        EXPECT_EQ(direct.keyed, bySdl.keyed);
+        int differing = 0;
+        for (int y = 0; y < c.h; ++y) {
+            for (int x = 0; x < c.w; ++x) {
+                const auto at = [x, y](const DecodedPicture& p) {
+                    return static_cast<const std::uint32_t*>(
+                        p.surface->pixels)[y * p.surface->pitch / 4 + x];
+                };
+                const std::uint32_t expected =
+                    pattern(x, y) == 0xFF00FF ? 0 : 0xFF000000u | pattern(x, y);
+                if (at(direct) != expected || at(bySdl) != expected) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    // Rows cut short after the header was checked: an error, not a half picture.
+    const std::string whole = handMadeBitmap(8, 8, 24, false, pattern);
+    dir.write("cut.bmp", whole.substr(0, whole.size() - 10));
+    EXPECT_THROW(decodeBitmap(InputFile(dir.path / "cut.bmp")), Error);
 }
 
 // The theme folder through the real image list: SDL decodes the files opened by start-up; a file
