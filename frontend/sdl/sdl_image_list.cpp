@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "Error.h"
+#include "SmoothScale.h"
 #include "sdl_decoded_picture.h"
 #include "sdl_input_file.h"
 
@@ -11,6 +13,9 @@ namespace zum {
 
 // A 32-bit format whose colour bits lie where ARGB8888 has them, else ARGB8888.
 namespace {
+// From this size on a second thread pays for itself.
+constexpr std::int64_t kTwoBandPixels = 1024 * 1024;
+
 Uint32 likeArgb(Uint32 format) {
     if (format == SDL_PIXELFORMAT_RGB888) return format;
     return SDL_PIXELFORMAT_ARGB8888;
@@ -53,9 +58,20 @@ SDL_Point SdlImageList::scaledSize(const DecodedPicture& picture) const {
 
 // Scales in premultiplied colour, so that magenta never bleeds into the edge of a shape:
 // the colour key left transparent pixels black with alpha 0, and after the smooth stretch
-// the edge pixels' colour is divided by their alpha again.
+// the edge pixels' colour is divided by their alpha again. A picture the size of a screen
+// is stretched in two bands at once: at 4K that is most of the start.
 bool SdlImageList::stretch(const DecodedPicture& picture, SDL_Surface* to) {
-    if (SDL_SoftStretchLinear(picture.surface.get(), nullptr, to, nullptr) != 0) return false;
+    const PixelsView from{static_cast<std::uint32_t*>(picture.surface->pixels), picture.surface->w,
+                          picture.surface->h, picture.surface->pitch};
+    const PixelsView into{static_cast<std::uint32_t*>(to->pixels), to->w, to->h, to->pitch};
+    if (std::int64_t{to->w} * to->h >= kTwoBandPixels) {
+        const int middle = to->h / 2;
+        std::thread upper([&] { scaleSmoothly(from, into, 0, middle); });
+        scaleSmoothly(from, into, middle, to->h);
+        upper.join();
+    } else {
+        scaleSmoothly(from, into, 0, to->h);
+    }
     if (!picture.keyed) return true;
     for (int y = 0; y < to->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + y * to->pitch);
