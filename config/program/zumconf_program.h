@@ -43,9 +43,9 @@ class ZumConfJoysticks {
 
 // ZumConf's windows. The main window is made at once; each tool window is made the first
 // time it is asked for, and those not asked for yet are made from the message loop once the
-// main window is painted, so that ZumConf comes up no later than a plain window would. A
-// tool window loads its values when it is made and stays hidden until the main window's
-// buttons bring it up; one never made holds no edits.
+// main window is painted, so that making them does not hold up its first picture. A tool
+// window loads its values when it is made and stays hidden until the main window's buttons
+// bring it up; one never made holds no edits.
 class ZumConfWindows {
   public:
     ZumConfWindows(const std::filesystem::path& cabinetFolder, ZumConfJoysticks& joysticks);
