@@ -3,8 +3,8 @@
 // - process start (just before the spawn) to the main window's first paint on the X
 //   server, several runs (at most 250 ms), each beside a bare Qt6 Widgets window (a tab
 //   widget with a few controls) started the same way: ZumConf within 1.3 times its time;
-// - resident memory once every window is created, that is once the main window is painted
-//   (at most 60 MB);
+// - resident memory once every window is created: the tool windows are made just after the
+//   main window's first paint, well before the figure is read (at most 60 MB);
 // - CPU while idle with the joystick dialog's monitor watching, without a joystick (at most
 //   0.3 % of one core) and with an idle pad on an emulated event device (at most 0.1 %,
 //   within the 0.2 % a plugged pad may cost).

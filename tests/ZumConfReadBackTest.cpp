@@ -41,14 +41,14 @@ TEST(ZumConf, ThreeAppliesOnTheDefaultCabinetAreWhatZumFEAndZumJoyRead) {
     QTest::mouseClick(control<QPushButton>(windows.mainWindow, "applyFrontendButton"),
                       Qt::LeftButton);
 
-    QWidget& keys = windows.keyAssignmentDialog;
+    QWidget& keys = windows.keyAssignmentDialog();
     keys.show();
     QTest::keyClick(control<QLineEdit>(keys, "selectKeyField"), Qt::Key_Space);      // Select
     QTest::keyClick(control<QLineEdit>(keys, "cancelKeyField"), Qt::Key_Backspace);  // Cancel
     QTest::keyClick(control<QLineEdit>(keys, "upKeyField"), Qt::Key_8, Qt::KeypadModifier);  // Up
     QTest::mouseClick(control<QPushButton>(keys, "applyKeysButton"), Qt::LeftButton);
 
-    QWidget& joystick = windows.joystickAssignmentDialog;
+    QWidget& joystick = windows.joystickAssignmentDialog();
     joystick.show();
     QTest::keyClick(control<QLineEdit>(joystick, "button2KeyField"), Qt::Key_Escape);  // button 2
     QTest::keyClick(control<QLineEdit>(joystick, "button9KeyField"), Qt::Key_Q);       // button 9

@@ -1,12 +1,17 @@
 #include "zumconf_program.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QObject>
+#include <QWidget>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "CabinetOption.h"
 #include "Error.h"
@@ -85,16 +90,37 @@ JoystickProbe ZumConfJoysticks::open(std::int32_t joystickId) {
     return probe;
 }
 
+namespace {
+// Runs `then` once from the message loop after the window's first paint, that is once its
+// picture has gone to the X server. A child of the window: gone with it.
+class AfterFirstPaint : public QObject {
+  public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, then_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+}  // namespace
+
 ZumConfWindows::ZumConfWindows(const std::filesystem::path& cabinetFolder,
                                ZumConfJoysticks& joysticks)
     : mainWindow(cabinetFolder, [&joysticks] { return joysticks.count(); }),
-      keyAssignmentDialog(cabinetFolder),
-      menuEditor(cabinetFolder),
-      joystickAssignmentDialog(cabinetFolder,
-                               [&joysticks](std::int32_t id) { return joysticks.open(id); }) {
-    mainWindow.setKeyAssignmentDialog(&keyAssignmentDialog);
-    mainWindow.setMenuEditor(&menuEditor);
-    mainWindow.setJoystickAssignmentDialog(&joystickAssignmentDialog);
+      cabinetFolder_(cabinetFolder),
+      joysticks_(joysticks) {
+    mainWindow.setKeyAssignmentDialog([this] { return &keyAssignmentDialog(); });
+    mainWindow.setMenuEditor([this] { return &menuEditor(); });
+    mainWindow.setJoystickAssignmentDialog([this] { return &joystickAssignmentDialog(); });
     // The list follows the pads plugged in and out, woken by udev's monitor only.
     mainWindow.setJoystickNames([&joysticks] { return joysticks.names(); });
     if (const int monitor = joysticks.monitorDescriptor(); monitor >= 0) {
@@ -105,15 +131,48 @@ ZumConfWindows::ZumConfWindows(const std::filesystem::path& cabinetFolder,
                           },
                           JoystickWatch::kHeldInterval, &mainWindow);
     }
-    mainWindow.addPendingWork({QStringLiteral("Front-end key assignments (not applied)"),
-                               [this] { return keyAssignmentDialog.hasPendingEdits(); },
-                               [this] { return keyAssignmentDialog.applyEdits(); }});
+    // A tool window never made holds no edits: asking for its edits does not make it.
+    mainWindow.addPendingWork(
+        {QStringLiteral("Front-end key assignments (not applied)"),
+         [this] { return keyAssignmentDialog_ && keyAssignmentDialog_->hasPendingEdits(); },
+         [this] { return keyAssignmentDialog_->applyEdits(); }});
     mainWindow.addPendingWork({QStringLiteral("Joystick assignments (not applied)"),
-                               [this] { return joystickAssignmentDialog.hasPendingEdits(); },
-                               [this] { return joystickAssignmentDialog.applyEdits(); }});
+                               [this] {
+                                   return joystickAssignmentDialog_ &&
+                                          joystickAssignmentDialog_->hasPendingEdits();
+                               },
+                               [this] { return joystickAssignmentDialog_->applyEdits(); }});
     mainWindow.addPendingWork({QStringLiteral("Menu layout (not saved)"),
-                               [this] { return menuEditor.editor().modified(); },
-                               [this] { return menuEditor.saveMenus(); }});
+                               [this] { return menuEditor_ && menuEditor_->editor().modified(); },
+                               [this] { return menuEditor_->saveMenus(); }});
+    new AfterFirstPaint(mainWindow, [this] { makeToolWindows(); });
+}
+
+ZumConfWindows::~ZumConfWindows() = default;
+
+KeyAssignmentDialog& ZumConfWindows::keyAssignmentDialog() {
+    if (!keyAssignmentDialog_)
+        keyAssignmentDialog_ = std::make_unique<KeyAssignmentDialog>(cabinetFolder_);
+    return *keyAssignmentDialog_;
+}
+
+MenuEditorWindow& ZumConfWindows::menuEditor() {
+    if (!menuEditor_) menuEditor_ = std::make_unique<MenuEditorWindow>(cabinetFolder_);
+    return *menuEditor_;
+}
+
+JoystickAssignmentDialog& ZumConfWindows::joystickAssignmentDialog() {
+    if (!joystickAssignmentDialog_) {
+        joystickAssignmentDialog_ = std::make_unique<JoystickAssignmentDialog>(
+            cabinetFolder_, [this](std::int32_t id) { return joysticks_.open(id); });
+    }
+    return *joystickAssignmentDialog_;
+}
+
+void ZumConfWindows::makeToolWindows() {
+    keyAssignmentDialog();
+    menuEditor();
+    joystickAssignmentDialog();
 }
 
 int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystickStart) {

@@ -41,16 +41,34 @@ class ZumConfJoysticks {
     std::unique_ptr<EvdevJoystick> watched_;
 };
 
-// ZumConf's windows, created in their order when the program starts (the members' order):
-// the main window first; the tool windows load their values now and stay hidden until the
-// main window's buttons bring them up.
-struct ZumConfWindows {
+// ZumConf's windows. The main window is made at once; each tool window is made the first
+// time it is asked for, and those not asked for yet are made from the message loop once the
+// main window is painted, so that making them does not hold up its first picture. A tool
+// window loads its values when it is made and stays hidden until the main window's buttons
+// bring it up; one never made holds no edits.
+class ZumConfWindows {
+  public:
     ZumConfWindows(const std::filesystem::path& cabinetFolder, ZumConfJoysticks& joysticks);
+    ~ZumConfWindows();
+    ZumConfWindows(const ZumConfWindows&) = delete;
+    ZumConfWindows& operator=(const ZumConfWindows&) = delete;
 
     ConfigurationWindow mainWindow;
-    KeyAssignmentDialog keyAssignmentDialog;
-    MenuEditorWindow menuEditor;  // with its new-menu and new-item dialogs
-    JoystickAssignmentDialog joystickAssignmentDialog;
+
+    // Each made when first asked for.
+    KeyAssignmentDialog& keyAssignmentDialog();
+    MenuEditorWindow& menuEditor();  // with its new-menu and new-item dialogs
+    JoystickAssignmentDialog& joystickAssignmentDialog();
+    // Makes the tool windows not made yet, in their order.
+    void makeToolWindows();
+
+  private:
+    std::filesystem::path cabinetFolder_;
+    ZumConfJoysticks& joysticks_;
+    // After the main window: gone before it.
+    std::unique_ptr<KeyAssignmentDialog> keyAssignmentDialog_;
+    std::unique_ptr<MenuEditorWindow> menuEditor_;
+    std::unique_ptr<JoystickAssignmentDialog> joystickAssignmentDialog_;
 };
 
 // Returns the exit code. `afterJoystickStart` runs once the pads are listed (the

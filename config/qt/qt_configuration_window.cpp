@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "JoystickList.h"
 #include "MainWindowSettings.h"
@@ -187,23 +188,24 @@ QWidget* ConfigurationWindow::joystickPage() {
     return page;
 }
 
-void ConfigurationWindow::showToolWindow(QWidget* window) {
+void ConfigurationWindow::showToolWindow(const ToolWindow& tool) {
+    QWidget* window = tool ? tool() : nullptr;
     if (!window) return;
     // Placed by ZumConf: a cabinet session often has no window manager to place it.
     showOnScreen(*window, this);
 }
 
-void ConfigurationWindow::setMenuEditor(QWidget* editor) {
-    menuEditor_ = editor;
-    editMenuLayoutButton_->setEnabled(editor != nullptr);
+void ConfigurationWindow::setMenuEditor(ToolWindow editor) {
+    editMenuLayoutButton_->setEnabled(static_cast<bool>(editor));
+    menuEditor_ = std::move(editor);
 }
 
-void ConfigurationWindow::setKeyAssignmentDialog(QWidget* dialog) {
-    keyAssignmentDialog_ = dialog;
+void ConfigurationWindow::setKeyAssignmentDialog(ToolWindow dialog) {
+    keyAssignmentDialog_ = std::move(dialog);
 }
 
-void ConfigurationWindow::setJoystickAssignmentDialog(QWidget* dialog) {
-    joystickAssignmentDialog_ = dialog;
+void ConfigurationWindow::setJoystickAssignmentDialog(ToolWindow dialog) {
+    joystickAssignmentDialog_ = std::move(dialog);
 }
 
 void ConfigurationWindow::showEvent(QShowEvent* event) {

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
@@ -24,11 +23,13 @@ class ConfigurationWindow : public QWidget {
     ConfigurationWindow(const std::filesystem::path& cabinetFolder,
                         std::function<int()> joysticksPresent, QWidget* parent = nullptr);
 
-    // The tool windows that the "show" buttons bring up; each is shown as it is, never
-    // reloaded. Until a menu editor is handed over, "Edit Menu Layout..." stays disabled.
-    void setMenuEditor(QWidget* editor);
-    void setKeyAssignmentDialog(QWidget* dialog);
-    void setJoystickAssignmentDialog(QWidget* dialog);
+    // The tool windows that the "show" buttons bring up, each asked for only when its button
+    // is clicked (so it may be made then); each is shown as it is, never reloaded. Until a
+    // menu editor is handed over, "Edit Menu Layout..." stays disabled.
+    using ToolWindow = std::function<QWidget*()>;
+    void setMenuEditor(ToolWindow editor);
+    void setKeyAssignmentDialog(ToolWindow dialog);
+    void setJoystickAssignmentDialog(ToolWindow dialog);
     // The names of the pads present, in id order; when given, the list shows them and
     // refreshJoysticks() reads them again.
     void setJoystickNames(std::function<std::vector<std::string>()> names);
@@ -64,7 +65,7 @@ class ConfigurationWindow : public QWidget {
 
   private:
     void fillTabs();  // fills the "ZumFE" and "ZumJoy" tabs, once
-    void showToolWindow(QWidget* window);
+    void showToolWindow(const ToolWindow& window);
     // The theme folders as they are now; the text in the box stays.
     void refreshThemes();
     QWidget* frontendPage();
@@ -88,9 +89,9 @@ class ConfigurationWindow : public QWidget {
     QPushButton* editJoystickAssignmentsButton_ = nullptr;
     QLabel* statusLine_ = nullptr;  // "Saved to <path>" after Apply
 
-    QPointer<QWidget> menuEditor_;
-    QPointer<QWidget> keyAssignmentDialog_;
-    QPointer<QWidget> joystickAssignmentDialog_;
+    ToolWindow menuEditor_;
+    ToolWindow keyAssignmentDialog_;
+    ToolWindow joystickAssignmentDialog_;
     std::vector<PendingWork> pendingWork_;
     Questions questions_;
 };

@@ -198,12 +198,22 @@ TEST(ConfigurationWindow, ShowButtonsBringTheirWindowsUpAsTheyAre) {
     ConfigurationWindow w(t.path, [] { return 0; });
     QWidget keys, joystick, editor;
     QLineEdit typed(&keys);  // state that a reload would lose
-    w.setKeyAssignmentDialog(&keys);
-    w.setJoystickAssignmentDialog(&joystick);
+    int asked = 0;           // a tool window is asked for only when its button is clicked
+    w.setKeyAssignmentDialog([&] {
+        ++asked;
+        return &keys;
+    });
+    w.setJoystickAssignmentDialog([&] {
+        ++asked;
+        return &joystick;
+    });
     w.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(asked, 0);
 
     QTest::mouseClick(control<QPushButton>(w, "editKeyAssignmentsButton"), Qt::LeftButton);
     EXPECT_TRUE(keys.isVisible());
+    EXPECT_EQ(asked, 1);
     typed.setText(QStringLiteral("kept"));
     keys.showMinimized();
     QTest::mouseClick(control<QPushButton>(w, "editKeyAssignmentsButton"), Qt::LeftButton);
@@ -219,7 +229,7 @@ TEST(ConfigurationWindow, ShowButtonsBringTheirWindowsUpAsTheyAre) {
     EXPECT_TRUE(w.isVisible()) << "non-modal: the main window stays usable";
 
     auto* editMenus = control<QPushButton>(w, "editMenuLayoutButton");
-    w.setMenuEditor(&editor);
+    w.setMenuEditor([&] { return &editor; });
     EXPECT_TRUE(editMenus->isEnabled());
     QTest::mouseClick(editMenus, Qt::LeftButton);
     EXPECT_TRUE(editor.isVisible());

@@ -435,7 +435,7 @@ TEST_F(JoystickMonitorTest, PadsByNamePluggedInAndOutWhileZumConfRuns) {
         return entries() == QStringList{"Joystick 0: Pad with 32 buttons"};
     })) << entries().join(", ").toStdString();
     EXPECT_EQ(list->currentIndex(), 0);
-    JoystickAssignmentDialog& d = windows.joystickAssignmentDialog;
+    JoystickAssignmentDialog& d = windows.joystickAssignmentDialog();
     EXPECT_TRUE(test::runUntil([&] {
         d.tick();
         return d.windowTitle() ==

@@ -10,8 +10,10 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <filesystem>
+#include <string>
 
 #include "QtTestSupport.h"
+#include "RunUntil.h"
 #include "TempFolder.h"
 #include "WindowPlacement.h"
 #include "new_item_dialog.h"
@@ -30,32 +32,74 @@ TEST(ZumConf, WindowsAtStartAndTheirShowButtons) {
     TempFolder t;
     ZumConfJoysticks joysticks;
     ZumConfWindows windows(t.path, joysticks);
-    EXPECT_FALSE(windows.keyAssignmentDialog.isVisible());
-    EXPECT_FALSE(windows.joystickAssignmentDialog.isVisible());
-    EXPECT_FALSE(windows.menuEditor.isVisible());
+    EXPECT_FALSE(windows.keyAssignmentDialog().isVisible());
+    EXPECT_FALSE(windows.joystickAssignmentDialog().isVisible());
+    EXPECT_FALSE(windows.menuEditor().isVisible());
     windows.mainWindow.show();
 
     QTest::mouseClick(control<QPushButton>(windows.mainWindow, "editKeyAssignmentsButton"),
                       Qt::LeftButton);
-    EXPECT_TRUE(windows.keyAssignmentDialog.isVisible());
-    QTest::keyClick(control<QLineEdit>(windows.keyAssignmentDialog, "selectKeyField"),
+    EXPECT_TRUE(windows.keyAssignmentDialog().isVisible());
+    QTest::keyClick(control<QLineEdit>(windows.keyAssignmentDialog(), "selectKeyField"),
                     Qt::Key_Space);
-    windows.keyAssignmentDialog.close();
-    EXPECT_FALSE(windows.keyAssignmentDialog.isVisible());
+    windows.keyAssignmentDialog().close();
+    EXPECT_FALSE(windows.keyAssignmentDialog().isVisible());
     QTest::mouseClick(control<QPushButton>(windows.mainWindow, "editKeyAssignmentsButton"),
                       Qt::LeftButton);
-    EXPECT_EQ(control<QLineEdit>(windows.keyAssignmentDialog, "selectKeyField")->text(),
+    EXPECT_EQ(control<QLineEdit>(windows.keyAssignmentDialog(), "selectKeyField")->text(),
               QStringLiteral("Space"))
         << "captured, not applied, and still there";
 
     QTest::mouseClick(control<QPushButton>(windows.mainWindow, "editMenuLayoutButton"),
                       Qt::LeftButton);
-    EXPECT_TRUE(windows.menuEditor.isVisible()) << "Edit Menu Layout... opens the editor";
+    EXPECT_TRUE(windows.menuEditor().isVisible()) << "Edit Menu Layout... opens the editor";
     QTest::mouseClick(control<QPushButton>(windows.mainWindow, "editJoystickAssignmentsButton"),
                       Qt::LeftButton);
-    EXPECT_TRUE(windows.joystickAssignmentDialog.isVisible());
+    EXPECT_TRUE(windows.joystickAssignmentDialog().isVisible());
     EXPECT_TRUE(windows.mainWindow.isVisible());
     EXPECT_FALSE(fs::exists(t.path / "ZumTV.ini")) << "nothing written unasked";
+}
+
+// The tool windows that exist now, by name, sorted and joined with ", ".
+std::string toolWindowsMade() {
+    QStringList made;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const QString name = w->objectName();
+        if (name == QStringLiteral("keyAssignmentDialog") ||
+            name == QStringLiteral("menuEditorWindow") ||
+            name == QStringLiteral("joystickAssignmentDialog"))
+            made << name;
+    }
+    made.sort();
+    return made.join(QStringLiteral(", ")).toStdString();
+}
+
+// The main window comes up alone; the tool windows are made, hidden, once it is painted.
+// Ending before then asks nothing and makes none: a tool window never made holds no edits.
+TEST(ZumConf, ToolWindowsAreMadeOnceTheMainWindowIsPainted) {
+    TempFolder t;
+    ZumConfJoysticks joysticks;
+    const std::string all = "joystickAssignmentDialog, keyAssignmentDialog, menuEditorWindow";
+    {
+        ZumConfWindows windows(t.path, joysticks);
+        EXPECT_EQ(toolWindowsMade(), "");
+        windows.mainWindow.show();
+        EXPECT_TRUE(test::runUntil([&] { return toolWindowsMade() == all; })) << toolWindowsMade();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_TRUE(w == &windows.mainWindow || !w->isVisible())
+                << w->objectName().toStdString();
+    }
+    EXPECT_EQ(toolWindowsMade(), "") << "gone with the program's windows";
+
+    ZumConfWindows windows(t.path, joysticks);
+    bool asked = false;
+    windows.mainWindow.setQuestions({{}, [&](QWidget*, const QStringList&) {
+                                         asked = true;
+                                         return ConfigurationWindow::QuitAnswer::Cancel;
+                                     }});
+    EXPECT_TRUE(windows.mainWindow.close());
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(toolWindowsMade(), "");
 }
 
 // Every window, with the frame a window manager adds, fits a 1280x720 TV; each is shown with
@@ -67,11 +111,11 @@ TEST(ZumConf, EveryWindowFitsTheSmallestScreenAndIsShownOnIt) {
     ZumConfWindows windows(t.path, joysticks);
     windows.mainWindow.show();
     QWidget* const all[] = {&windows.mainWindow,
-                            &windows.keyAssignmentDialog,
-                            &windows.menuEditor,
-                            &windows.joystickAssignmentDialog,
-                            &windows.menuEditor.newMenuDialog(),
-                            &windows.menuEditor.newItemDialog()};
+                            &windows.keyAssignmentDialog(),
+                            &windows.menuEditor(),
+                            &windows.joystickAssignmentDialog(),
+                            &windows.menuEditor().newMenuDialog(),
+                            &windows.menuEditor().newItemDialog()};
     for (QWidget* w : all) {
         EXPECT_TRUE(fitsOn(framed(w->width(), w->height(), kFrameAllowance), kSmallestScreen))
             << w->objectName().toStdString() << " " << w->width() << "x" << w->height();
@@ -82,9 +126,9 @@ TEST(ZumConf, EveryWindowFitsTheSmallestScreenAndIsShownOnIt) {
         const char* button;
         QWidget* window;
     };
-    const Tool tools[] = {{"editKeyAssignmentsButton", &windows.keyAssignmentDialog},
-                          {"editMenuLayoutButton", &windows.menuEditor},
-                          {"editJoystickAssignmentsButton", &windows.joystickAssignmentDialog}};
+    const Tool tools[] = {{"editKeyAssignmentsButton", &windows.keyAssignmentDialog()},
+                          {"editMenuLayoutButton", &windows.menuEditor()},
+                          {"editJoystickAssignmentsButton", &windows.joystickAssignmentDialog()}};
     const auto showTool = [&](const Tool& tool) {
         QTest::mouseClick(control<QPushButton>(windows.mainWindow, tool.button), Qt::LeftButton);
         EXPECT_TRUE(tool.window->isVisible()) << tool.button;
@@ -115,7 +159,8 @@ TEST(ZumConf, EveryWindowClosesWithoutTheTitleBar) {
     ZumConfJoysticks joysticks;
     ZumConfWindows windows(t.path, joysticks);
     windows.mainWindow.show();
-    QWidget* const dialogs[] = {&windows.keyAssignmentDialog, &windows.joystickAssignmentDialog};
+    QWidget* const dialogs[] = {&windows.keyAssignmentDialog(),
+                                &windows.joystickAssignmentDialog()};
     for (QWidget* d : dialogs) {
         d->show();
         auto* field = control<QLineEdit>(*d, "upKeyField");
@@ -173,21 +218,22 @@ TEST(ZumConf, ApplyAndSaveSayWhereTheyWrote) {
                                Qt::LeftButton);
          },
          lineOf(&windows.mainWindow), "ZumTV.ini"},
-        {&windows.keyAssignmentDialog,
-         [&] {
-             QTest::mouseClick(control<QPushButton>(windows.keyAssignmentDialog, "applyKeysButton"),
-                               Qt::LeftButton);
-         },
-         lineOf(&windows.keyAssignmentDialog), "ZumTV.ini"},
-        {&windows.joystickAssignmentDialog,
+        {&windows.keyAssignmentDialog(),
          [&] {
              QTest::mouseClick(
-                 control<QPushButton>(windows.joystickAssignmentDialog, "applyJoystickButton"),
+                 control<QPushButton>(windows.keyAssignmentDialog(), "applyKeysButton"),
                  Qt::LeftButton);
          },
-         lineOf(&windows.joystickAssignmentDialog), "ZumTV.ini"},
-        {&windows.menuEditor, [&] { windows.menuEditor.saveMenus(); },
-         [&] { return windows.menuEditor.statusBar()->currentMessage(); }, "Menu.ini"},
+         lineOf(&windows.keyAssignmentDialog()), "ZumTV.ini"},
+        {&windows.joystickAssignmentDialog(),
+         [&] {
+             QTest::mouseClick(
+                 control<QPushButton>(windows.joystickAssignmentDialog(), "applyJoystickButton"),
+                 Qt::LeftButton);
+         },
+         lineOf(&windows.joystickAssignmentDialog()), "ZumTV.ini"},
+        {&windows.menuEditor(), [&] { windows.menuEditor().saveMenus(); },
+         [&] { return windows.menuEditor().statusBar()->currentMessage(); }, "Menu.ini"},
     };
     for (const Case& c : cases) {
         c.window->show();
@@ -196,10 +242,10 @@ TEST(ZumConf, ApplyAndSaveSayWhereTheyWrote) {
         EXPECT_EQ(c.status().toStdString(), "Saved to " + (t.path / c.file).string());
     }
     // A key edit after Apply: the line no longer claims the dialog's contents are saved.
-    auto* field = control<QLineEdit>(windows.keyAssignmentDialog, "upKeyField");
+    auto* field = control<QLineEdit>(windows.keyAssignmentDialog(), "upKeyField");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_K);
-    EXPECT_TRUE(lineOf(&windows.keyAssignmentDialog)().isEmpty());
+    EXPECT_TRUE(lineOf(&windows.keyAssignmentDialog())().isEmpty());
 }
 
 TEST(ZumConf, ThePlayerTabSaysWhyItIsDisabled) {
@@ -228,8 +274,8 @@ TEST(ZumConf, DialogsShowTheFileAsItIsNowUnlessEditsWait) {
         const char* section;
         const char* key;
     } cases[] = {
-        {windows.keyAssignmentDialog, "selectKeyField", "applyKeysButton", "ZumFE", "SelectKey"},
-        {windows.joystickAssignmentDialog, "button1KeyField", "applyJoystickButton", "ZumJoy",
+        {windows.keyAssignmentDialog(), "selectKeyField", "applyKeysButton", "ZumFE", "SelectKey"},
+        {windows.joystickAssignmentDialog(), "button1KeyField", "applyJoystickButton", "ZumJoy",
          "Button1"},
     };
     for (const auto& c : cases) {
@@ -290,21 +336,22 @@ TEST(ZumConf, EndingAsksAboutWorkNotAppliedOrSaved) {
                                              return c.answer;
                                          }});
         // The template's theme pictures are drawn at build time: a missing preview is no matter.
-        windows.menuEditor.setPrompts({[](QWidget*) { return false; },
-                                       [](QWidget*, const QString&) {},
-                                       {},
-                                       [](QWidget*, const QString&) { return false; }});
+        windows.menuEditor().setPrompts({[](QWidget*) { return false; },
+                                         [](QWidget*, const QString&) {},
+                                         {},
+                                         [](QWidget*, const QString&) { return false; }});
         windows.mainWindow.show();
         if (c.edit) {
-            windows.keyAssignmentDialog.show();
-            QTest::keyClick(control<QLineEdit>(windows.keyAssignmentDialog, "selectKeyField"),
+            windows.keyAssignmentDialog().show();
+            QTest::keyClick(control<QLineEdit>(windows.keyAssignmentDialog(), "selectKeyField"),
                             Qt::Key_A);
-            windows.joystickAssignmentDialog.show();
-            QTest::keyClick(control<QLineEdit>(windows.joystickAssignmentDialog, "button1KeyField"),
-                            Qt::Key_B);
-            windows.menuEditor.show();
-            QTest::keyClicks(control<QLineEdit>(windows.menuEditor, "nameEdit"), "X");
-            windows.joystickAssignmentDialog.close();  // hidden, its edits kept
+            windows.joystickAssignmentDialog().show();
+            QTest::keyClick(
+                control<QLineEdit>(windows.joystickAssignmentDialog(), "button1KeyField"),
+                Qt::Key_B);
+            windows.menuEditor().show();
+            QTest::keyClicks(control<QLineEdit>(windows.menuEditor(), "nameEdit"), "X");
+            windows.joystickAssignmentDialog().close();  // hidden, its edits kept
         }
 
         EXPECT_EQ(windows.mainWindow.close(), c.ends);
