@@ -72,6 +72,9 @@ long cpuTicks(pid_t pid) {
 
 // One start of `program` to its first frame presented, in ms; negative on failure.
 double firstFrameMs(const fs::path& program, const fs::path& probeFile) {
+    // The X server and the kernel take a while to free what the last program held (a 4K
+    // window and its pictures are over 100 MB): a start right after it would time that too.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const long long start = nowNs();
     const pid_t pid = spawn(program, probeFile);
     Present p;

@@ -146,7 +146,7 @@ std::string LoadMenuImages(ImageList& images, const fs::path& cabinetFolder,
     return message;
 }
 
-StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageList& images) {
+StartUpOutcome startUpLayout(FrontendState& state, StartUpWindow& window) {
     StartUpOutcome outcome;
     std::string colorIdentifier;
     const std::string folder = themeFolderName(state.theme);
@@ -172,10 +172,16 @@ StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageLi
     } catch (const Error& e) {
         outcome.message = e.what();
     }
-
     if (outcome.message.empty()) {
         if (const auto color = colorFromIdentifier(colorIdentifier))
             state.layout.FontColor = *color;
+    }
+    return outcome;
+}
+
+void startUpPictures(FrontendState& state, StartUpWindow& window, ImageList& images,
+                     StartUpOutcome& outcome) {
+    if (outcome.message.empty()) {
         try {
             outcome.message = LoadMenuImages(images, state.cabinetFolder, state.theme);
             outcome.picturesLoaded = true;
@@ -183,10 +189,14 @@ StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageLi
             outcome.message = e.what();
         }
     }
-
     // Whatever stopped the theme part, the window shows the menus and the keys work.
     window.hidePointer();
     state.currentMenu = std::string(kMainMenu);
+}
+
+StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageList& images) {
+    StartUpOutcome outcome = startUpLayout(state, window);
+    startUpPictures(state, window, images, outcome);
     return outcome;
 }
 

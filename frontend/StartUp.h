@@ -49,6 +49,12 @@ struct StartUpOutcome {
 // the pictures are not loaded. Start-up leaves the working directory as it is, hides the
 // pointer and shows the menu "Main".
 StartUpOutcome startUpTheme(FrontendState& state, StartUpWindow& window, ImageList& images);
+// Its two halves, for a window that is made once the layout has said how large it is: the
+// layout file (window position and size, font, colour, grid), then, when that went well,
+// the pictures; the pointer and the first menu in any case.
+StartUpOutcome startUpLayout(FrontendState& state, StartUpWindow& window);
+void startUpPictures(FrontendState& state, StartUpWindow& window, ImageList& images,
+                     StartUpOutcome& outcome);
 
 // What the theme's pictures may have in all. As textures of 4 bytes a pixel that is 256 MiB
 // (as much again where a GPU renderer keeps the decoded pictures to restore them): a 4K

@@ -40,15 +40,18 @@ void MainWindow::startUp() {
     readAhead_ = std::make_unique<PictureReadAhead>(state_.cabinetFolder, state_.theme,
                                                     links_.prepareFontLookup);
     SdlWindow::startVideo(state_.disableScreensaver);
-    // Where and how large the window is until the theme says otherwise.
-    const ThemeLayout beforeTheme;
-    window_ = std::make_unique<SdlWindow>("ZumFE", 290, 375, beforeTheme.ScreenWidth,
-                                          beforeTheme.ScreenHeight);
+    // The layout says where the window goes and how large it is, and the window is made so:
+    // made at another size, the software renderer would make its frame buffer twice.
+    StartUpOutcome outcome = startUpLayout(state_, *this);
+    window_ = std::make_unique<SdlWindow>("ZumFE", windowPosition_.x, windowPosition_.y,
+                                          fit_.windowWidth, fit_.windowHeight);
     if (links_.makeEventWait) eventWait_ = links_.makeEventWait(window_->window());
     images_ = std::make_unique<SdlImageList>(window_->renderer(), window_->pixelFormat(),
                                              !window_->softwareRenderer());
+    // The pictures are made at the frame's scale.
+    images_->setScale(fit_.scale);
     images_->takeFrom(readAhead_.get());
-    const StartUpOutcome outcome = startUpTheme(state_, *this, *images_);
+    startUpPictures(state_, *this, *images_, outcome);
     images_->takeFrom(nullptr);
     readAhead_.reset();
     // A start-up that stopped before the pictures has said so; every picture missing from
@@ -63,20 +66,18 @@ void MainWindow::startUp() {
     }
 }
 
+// Start-up's layout part places the window before it is made.
 void MainWindow::moveWindow(int left, int top) {
-    window_->move(left, top);
+    windowPosition_ = {left, top};
 }
 
 void MainWindow::setClientSize(int width, int height) {
     if (state_.fillScreen) {
-        const SDL_Point screen = window_->screenSize();
+        const SDL_Point screen = SdlWindow::screenSizeAt(windowPosition_.x, windowPosition_.y);
         fit_ = fitToScreen(width, height, screen.x, screen.y);
     } else {
         fit_ = themeSized(width, height);
     }
-    window_->resize(fit_.windowWidth, fit_.windowHeight);
-    // Start-up loads the pictures after the size: they are made at the frame's scale.
-    images_->setScale(fit_.scale);
 }
 
 void MainWindow::hidePointer() {

@@ -1,5 +1,7 @@
 #pragma once
 // The main window of ZumFE: start-up, the repaint timer, the frame, the keys, the messages.
+#include <SDL_rect.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -99,7 +101,9 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     std::filesystem::path programFolder_;
     MainWindowLinks links_;
     FrontendState state_;
-    ScreenFit fit_;
+    // Where and how large the window is until the theme says otherwise.
+    SDL_Point windowPosition_{290, 375};
+    ScreenFit fit_ = themeSized(ThemeLayout().ScreenWidth, ThemeLayout().ScreenHeight);
     std::unique_ptr<PictureReadAhead> readAhead_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlImageList> images_;

@@ -126,11 +126,17 @@ Uint32 SdlWindow::pixelFormat() const {
     return format;
 }
 
-SDL_Point SdlWindow::screenSize() const {
-    SDL_Rect bounds{};
-    const int display = SDL_GetWindowDisplayIndex(window_);
-    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return {0, 0};
-    return {bounds.w, bounds.h};
+SDL_Point SdlWindow::screenSizeAt(int x, int y) {
+    const SDL_Point point{x, y};
+    SDL_Rect first{};
+    const int screens = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < screens; ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (SDL_PointInRect(&point, &bounds)) return {bounds.w, bounds.h};
+        if (i == 0) first = bounds;
+    }
+    return {first.w, first.h};
 }
 
 void SdlWindow::move(int left, int top) {

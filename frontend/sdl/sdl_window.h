@@ -30,8 +30,9 @@ class SdlWindow {
     // The window's own pixel format: pictures in it are drawn by plain copies.
     Uint32 pixelFormat() const;
 
-    // The size of the screen that holds the window; 0 x 0 when SDL cannot tell.
-    SDL_Point screenSize() const;
+    // The size of the screen that holds the point (x, y), the first screen's when none does;
+    // 0 x 0 when SDL cannot tell. Asked before the window is made.
+    static SDL_Point screenSizeAt(int x, int y);
 
     void move(int left, int top);
     void resize(int width, int height);
