@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <thread>
 
 #include "Error.h"
@@ -66,9 +67,14 @@ bool SdlImageList::stretch(const DecodedPicture& picture, SDL_Surface* to) {
     const PixelsView into{static_cast<std::uint32_t*>(to->pixels), to->w, to->h, to->pitch};
     if (std::int64_t{to->w} * to->h >= kTwoBandPixels) {
         const int middle = to->h / 2;
-        std::thread upper([&] { scaleSmoothly(from, into, 0, middle); });
+        std::thread upper;
+        try {
+            upper = std::thread([&] { scaleSmoothly(from, into, 0, middle); });
+        } catch (const std::system_error&) {
+            scaleSmoothly(from, into, 0, middle);
+        }
         scaleSmoothly(from, into, middle, to->h);
-        upper.join();
+        if (upper.joinable()) upper.join();
     } else {
         scaleSmoothly(from, into, 0, to->h);
     }

@@ -1,5 +1,6 @@
 #include "sdl_picture_read_ahead.h"
 
+#include <system_error>
 #include <utility>
 
 #include "Error.h"
@@ -27,9 +28,28 @@ class PictureReadAhead::Decoder : public ImageList {
 };
 
 PictureReadAhead::PictureReadAhead(std::filesystem::path cabinetFolder, std::string theme,
-                                   std::function<void()> first)
-    : thread_([this, folder = std::move(cabinetFolder), theme = std::move(theme),
-               first = std::move(first)] { readAll(folder, theme, first); }) {}
+                                   std::function<void()> alongside) {
+    // Without a thread nothing is read ahead, and start-up does it all itself.
+    try {
+        thread_ = std::thread([this, folder = std::move(cabinetFolder), theme = std::move(theme)] {
+            readAll(folder, theme);
+        });
+    } catch (const std::system_error&) {
+    }
+    if (!alongside) return;
+    // On a thread of its own: the pictures are wanted first, and that work is not theirs.
+    const auto run = [alongside = std::move(alongside)] {
+        try {
+            alongside();
+        } catch (...) {
+        }
+    };
+    try {
+        alongsideThread_ = std::thread(run);
+    } catch (const std::system_error&) {
+        run();
+    }
+}
 
 PictureReadAhead::~PictureReadAhead() {
     finish();
@@ -37,13 +57,13 @@ PictureReadAhead::~PictureReadAhead() {
 
 void PictureReadAhead::finish() {
     if (thread_.joinable()) thread_.join();
+    if (alongsideThread_.joinable()) alongsideThread_.join();
 }
 
-void PictureReadAhead::readAll(const std::filesystem::path& cabinetFolder, const std::string& theme,
-                               const std::function<void()>& first) {
+void PictureReadAhead::readAll(const std::filesystem::path& cabinetFolder,
+                               const std::string& theme) {
     // Whatever goes wrong here, start-up meets it again itself and tells it.
     try {
-        if (first) first();
         Decoder decoder(read_);
         LoadMenuImages(decoder, cabinetFolder, theme);
     } catch (...) {
@@ -51,7 +71,7 @@ void PictureReadAhead::readAll(const std::filesystem::path& cabinetFolder, const
 }
 
 std::optional<DecodedPicture> PictureReadAhead::take(const std::string& name, std::uint64_t size) {
-    finish();
+    if (thread_.joinable()) thread_.join();
     const auto it = read_.find(name);
     if (it == read_.end()) return std::nullopt;
     Read read = std::move(it->second);

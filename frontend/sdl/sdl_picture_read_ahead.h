@@ -16,16 +16,17 @@ namespace zum {
 
 class PictureReadAhead {
   public:
-    // Starts at once: runs `first` (when given), then decodes the pictures start-up will load
-    // from the folder of `theme` in `cabinetFolder` (LoadMenuImages picks them).
+    // Starts at once to decode the pictures start-up will load from the folder of `theme` in
+    // `cabinetFolder` (LoadMenuImages picks them), and runs `alongside` (when given) on a
+    // second thread.
     PictureReadAhead(std::filesystem::path cabinetFolder, std::string theme,
-                     std::function<void()> first);
-    // Waits for the thread; what was not taken is freed.
+                     std::function<void()> alongside);
+    // Waits for the threads; what was not taken is freed.
     ~PictureReadAhead();
     PictureReadAhead(const PictureReadAhead&) = delete;
     PictureReadAhead& operator=(const PictureReadAhead&) = delete;
 
-    // Waits until the thread is done.
+    // Waits until both threads are done.
     void finish();
 
     // The picture read ahead under `name` from a file of `size` bytes, taken out; nothing
@@ -40,11 +41,11 @@ class PictureReadAhead {
         std::string error;  // empty when decoded
     };
     class Decoder;
-    void readAll(const std::filesystem::path& cabinetFolder, const std::string& theme,
-                 const std::function<void()>& first);
+    void readAll(const std::filesystem::path& cabinetFolder, const std::string& theme);
 
     std::map<std::string, Read> read_;  // written by the thread only until finish()
     std::thread thread_;
+    std::thread alongsideThread_;
 };
 
 }  // namespace zum
