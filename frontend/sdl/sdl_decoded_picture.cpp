@@ -26,12 +26,18 @@ DecodedPicture decodeBitmap(SDL_RWops* rw) {
     return picture;
 }
 
-DecodedPicture decodeBitmap(const InputFile& file) {
+std::optional<BitmapHeader> directlyReadHeader(const InputFile& file) {
     std::string head;
     std::string reason;
     const auto header =
         file.read(head, kBitmapHeadBytes) ? checkBitmap(head, file.size(), reason) : std::nullopt;
-    if (!header || !readsRowsDirectly(*header)) return decodeBitmap(rwFromInputFile(file));
+    if (!header || !readsRowsDirectly(*header)) return std::nullopt;
+    return header;
+}
+
+DecodedPicture decodeBitmap(const InputFile& file) {
+    const auto header = directlyReadHeader(file);
+    if (!header) return decodeBitmap(rwFromInputFile(file));
     DecodedPicture picture;
     picture.width = static_cast<int>(header->width);
     picture.height = static_cast<int>(header->height);

@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
+#include "BitmapHeader.h"
 #include "InputFile.h"
 
 namespace zum {
@@ -28,5 +30,7 @@ DecodedPicture decodeBitmap(SDL_RWops* rw);
 // The same from a bitmap file; the common kinds are read without SDL's loader, straight
 // into the drawn form.
 DecodedPicture decodeBitmap(const InputFile& file);
+// The headers of a bitmap file of such a common kind; nothing for any other file.
+std::optional<BitmapHeader> directlyReadHeader(const InputFile& file);
 
 }  // namespace zum

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "BitmapPixels.h"
 #include "Error.h"
 #include "SmoothScale.h"
 #include "sdl_decoded_picture.h"
@@ -134,9 +135,13 @@ void SdlImageList::addDecoded(const std::string& name, DecodedPicture decoded) {
             picture.texture = upload(picture.surface.get(), decoded.keyed);
     }
     if (picture.texture == nullptr) throw Error(SDL_GetError());
+    addPicture(std::move(picture));
+}
+
+void SdlImageList::addPicture(Picture picture) {
     largest_.width = std::max(largest_.width, picture.width);
     largest_.height = std::max(largest_.height, picture.height);
-    index_.emplace(name, pictures_.size());
+    index_.emplace(picture.name, pictures_.size());
     pictures_.push_back(std::move(picture));
 }
 
@@ -147,7 +152,48 @@ void SdlImageList::add(const std::string& name, const InputFile& file) {
             return;
         }
     }
+    if (scale_ == 1.0 && !keepSurfaces_) {
+        if (const auto header = directlyReadHeader(file)) {
+            Picture picture{name,
+                            nullptr,
+                            nullptr,
+                            static_cast<int>(header->width),
+                            static_cast<int>(header->height),
+                            false};
+            picture.texture = readIntoTexture(file, *header, picture.keyed);
+            addPicture(std::move(picture));
+            return;
+        }
+    }
     addDecoded(name, decodeBitmap(file));
+}
+
+// Read straight into its texture: for a picture the size of the screen a surface of its own,
+// and the copy from it, cost as much as the reading. The texture takes the opaque format
+// until a transparent pixel shows up; then the picture is read again with alpha.
+SDL_Texture* SdlImageList::readIntoTexture(const InputFile& file, const BitmapHeader& header,
+                                           bool& keyed) const {
+    const int width = static_cast<int>(header.width);
+    const int height = static_cast<int>(header.height);
+    for (const bool withAlpha : {false, true}) {
+        SDL_Texture* texture = createTexture(SDL_TEXTUREACCESS_STREAMING, width, height, withAlpha);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+            const std::string why = SDL_GetError();
+            if (texture != nullptr) SDL_DestroyTexture(texture);
+            throw Error(why);
+        }
+        const auto read = readBitmapRows(file, header, static_cast<std::uint32_t*>(pixels), pitch);
+        SDL_UnlockTexture(texture);
+        if (read && (!*read || withAlpha)) {
+            keyed = *read;
+            return texture;
+        }
+        SDL_DestroyTexture(texture);
+        if (!read) throw Error(std::string(describe(InputFile::Failure::Unreadable)));
+    }
+    return nullptr;  // not reached: the second round has alpha
 }
 
 void SdlImageList::addFromMemory(const std::string& name, std::string_view bytes) {

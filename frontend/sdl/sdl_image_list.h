@@ -28,6 +28,10 @@ class SdlImageList : public ImageList, public PictureCatalog {
     // layout stay the theme's): a frame drawn at that scale copies them as they are.
     void setScale(double scale) { scale_ = scale; }
 
+    // Unscaled, a picture of the common kinds with more pixels than this is best read
+    // straight into its texture than decoded ahead (PictureReadAhead) and copied.
+    static constexpr std::int64_t kReadStraightPixels = 1024 * 1024;
+
     // Pictures decoded ahead are taken from `readAhead` rather than decoded again; nullptr:
     // every picture is decoded as it is added.
     void takeFrom(PictureReadAhead* readAhead) { readAhead_ = readAhead; }
@@ -57,6 +61,9 @@ class SdlImageList : public ImageList, public PictureCatalog {
     };
     const Picture* lookup(std::string_view name) const;
     void addDecoded(const std::string& name, DecodedPicture decoded);
+    void addPicture(Picture picture);
+    SDL_Texture* readIntoTexture(const InputFile& file, const BitmapHeader& header,
+                                 bool& keyed) const;
     SDL_Texture* createTexture(int access, int width, int height, bool keyed) const;
     SDL_Texture* upload(SDL_Surface* argb, bool keyed) const;
     SDL_Point scaledSize(const DecodedPicture& picture) const;

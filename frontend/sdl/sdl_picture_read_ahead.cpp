@@ -12,8 +12,12 @@ namespace zum {
 // Start-up's own choice of pictures, each decoded and kept with its outcome.
 class PictureReadAhead::Decoder : public ImageList {
   public:
-    explicit Decoder(std::map<std::string, Read>& read) : read_(read) {}
+    Decoder(std::map<std::string, Read>& read, std::int64_t largestPixels)
+        : read_(read), largestPixels_(largestPixels) {}
     void add(const std::string& name, const InputFile& file) override {
+        if (const auto header = directlyReadHeader(file);
+            header && header->width * header->height > largestPixels_)
+            return;
         Read& read = read_[name];
         read.size = file.size();
         try {
@@ -25,15 +29,15 @@ class PictureReadAhead::Decoder : public ImageList {
 
   private:
     std::map<std::string, Read>& read_;
+    std::int64_t largestPixels_;
 };
 
 PictureReadAhead::PictureReadAhead(std::filesystem::path cabinetFolder, std::string theme,
-                                   std::function<void()> alongside) {
+                                   std::int64_t largestPixels, std::function<void()> alongside) {
     // Without a thread nothing is read ahead, and start-up does it all itself.
     try {
-        thread_ = std::thread([this, folder = std::move(cabinetFolder), theme = std::move(theme)] {
-            readAll(folder, theme);
-        });
+        thread_ = std::thread([this, folder = std::move(cabinetFolder), theme = std::move(theme),
+                               largestPixels] { readAll(folder, theme, largestPixels); });
     } catch (const std::system_error&) {
     }
     if (!alongside) return;
@@ -60,11 +64,11 @@ void PictureReadAhead::finish() {
     if (alongsideThread_.joinable()) alongsideThread_.join();
 }
 
-void PictureReadAhead::readAll(const std::filesystem::path& cabinetFolder,
-                               const std::string& theme) {
+void PictureReadAhead::readAll(const std::filesystem::path& cabinetFolder, const std::string& theme,
+                               std::int64_t largestPixels) {
     // Whatever goes wrong here, start-up meets it again itself and tells it.
     try {
-        Decoder decoder(read_);
+        Decoder decoder(read_, largestPixels);
         LoadMenuImages(decoder, cabinetFolder, theme);
     } catch (...) {
     }

@@ -17,10 +17,10 @@ namespace zum {
 class PictureReadAhead {
   public:
     // Starts at once to decode the pictures start-up will load from the folder of `theme` in
-    // `cabinetFolder` (LoadMenuImages picks them), and runs `alongside` (when given) on a
-    // second thread.
+    // `cabinetFolder` (LoadMenuImages picks them), but for those of the common kinds with more
+    // than `largestPixels` pixels, and runs `alongside` (when given) on a second thread.
     PictureReadAhead(std::filesystem::path cabinetFolder, std::string theme,
-                     std::function<void()> alongside);
+                     std::int64_t largestPixels, std::function<void()> alongside);
     // Waits for the threads; what was not taken is freed.
     ~PictureReadAhead();
     PictureReadAhead(const PictureReadAhead&) = delete;
@@ -41,7 +41,8 @@ class PictureReadAhead {
         std::string error;  // empty when decoded
     };
     class Decoder;
-    void readAll(const std::filesystem::path& cabinetFolder, const std::string& theme);
+    void readAll(const std::filesystem::path& cabinetFolder, const std::string& theme,
+                 std::int64_t largestPixels);
 
     std::map<std::string, Read> read_;  // written by the thread only until finish()
     std::thread thread_;
