@@ -35,15 +35,16 @@ MainWindow::~MainWindow() {
 
 void MainWindow::startUp() {
     startUpSettings(state_, programFolder_);
-    // The theme's pictures are decoded, and the fonts looked into, while SDL and the
-    // display make the window: on a TV-sized theme that is most of the start.
+    SdlWindow::startVideo(state_.disableScreensaver);
+    // The theme's pictures are decoded, and the fonts looked into, while the window is made
+    // and the background read. Not before SDL has started: it may fork (D-Bus starting a
+    // session bus), and a child forked beside busy threads can hang on a lock they held.
     // Without FillScreen no picture is scaled, and a background is read straight into its
     // texture.
     readAhead_ = std::make_unique<PictureReadAhead>(
         state_.cabinetFolder, state_.theme,
         state_.fillScreen ? kMaxThemePixels : SdlImageList::kReadStraightPixels,
         links_.prepareFontLookup);
-    SdlWindow::startVideo(state_.disableScreensaver);
     // The layout says where the window goes and how large it is, and the window is made so:
     // made at another size, the software renderer would make its frame buffer twice.
     StartUpOutcome outcome = startUpLayout(state_, *this);
