@@ -13,8 +13,6 @@ DecodedPicture decodeBitmap(SDL_RWops* rw) {
     SurfacePtr loaded(rw ? SDL_LoadBMP_RW(rw, 1) : nullptr);
     if (!loaded) throw Error(SDL_GetError());
     DecodedPicture picture;
-    picture.width = loaded->w;
-    picture.height = loaded->h;
     if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) {
         picture.surface = std::move(loaded);
     } else {
@@ -22,7 +20,7 @@ DecodedPicture decodeBitmap(SDL_RWops* rw) {
         if (!picture.surface) throw Error(SDL_GetError());
     }
     picture.keyed = applyColorKey(static_cast<std::uint32_t*>(picture.surface->pixels),
-                                  picture.surface->pitch, picture.width, picture.height);
+                                  picture.surface->pitch, picture.surface->w, picture.surface->h);
     return picture;
 }
 
@@ -39,9 +37,8 @@ DecodedPicture decodeBitmap(const InputFile& file) {
     const auto header = directlyReadHeader(file);
     if (!header) return decodeBitmap(rwFromInputFile(file));
     DecodedPicture picture;
-    picture.width = static_cast<int>(header->width);
-    picture.height = static_cast<int>(header->height);
-    picture.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32,
+    picture.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header->width),
+                                                         static_cast<int>(header->height), 32,
                                                          SDL_PIXELFORMAT_ARGB8888));
     if (!picture.surface) throw Error(SDL_GetError());
     const auto keyed =

@@ -19,8 +19,6 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 struct DecodedPicture {
     // ARGB8888: magenta pixels fully transparent (all bits 0), every other pixel opaque.
     SurfacePtr surface;
-    int width = 0;
-    int height = 0;
     bool keyed = false;  // it has transparent pixels
 };
 

@@ -9,15 +9,14 @@
 #include "Error.h"
 #include "SmoothScale.h"
 #include "sdl_decoded_picture.h"
-#include "sdl_input_file.h"
 
 namespace zum {
 
-// A 32-bit format whose colour bits lie where ARGB8888 has them, else ARGB8888.
 namespace {
 // From this size on a second thread pays for itself.
 constexpr std::int64_t kTwoBandPixels = 1024 * 1024;
 
+// A 32-bit format whose colour bits lie where ARGB8888 has them, else ARGB8888.
 Uint32 likeArgb(Uint32 format) {
     if (format == SDL_PIXELFORMAT_RGB888) return format;
     return SDL_PIXELFORMAT_ARGB8888;
@@ -62,27 +61,27 @@ SDL_Point SdlImageList::scaledSize(const DecodedPicture& picture) const {
 // the colour key left transparent pixels black with alpha 0, and after the smooth stretch
 // the edge pixels' colour is divided by their alpha again. A picture the size of a screen
 // is stretched in two bands at once: at 4K that is most of the start.
-bool SdlImageList::stretch(const DecodedPicture& picture, SDL_Surface* to) {
+void SdlImageList::stretch(const DecodedPicture& picture, const PixelsView& into) {
     const PixelsView from{static_cast<std::uint32_t*>(picture.surface->pixels), picture.surface->w,
                           picture.surface->h, picture.surface->pitch};
-    const PixelsView into{static_cast<std::uint32_t*>(to->pixels), to->w, to->h, to->pitch};
-    if (std::int64_t{to->w} * to->h >= kTwoBandPixels) {
-        const int middle = to->h / 2;
+    if (std::int64_t{into.width} * into.height >= kTwoBandPixels) {
+        const int middle = into.height / 2;
         std::thread upper;
         try {
             upper = std::thread([&] { scaleSmoothly(from, into, 0, middle); });
         } catch (const std::system_error&) {
             scaleSmoothly(from, into, 0, middle);
         }
-        scaleSmoothly(from, into, middle, to->h);
+        scaleSmoothly(from, into, middle, into.height);
         if (upper.joinable()) upper.join();
     } else {
-        scaleSmoothly(from, into, 0, to->h);
+        scaleSmoothly(from, into, 0, into.height);
     }
-    if (!picture.keyed) return true;
-    for (int y = 0; y < to->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + y * to->pitch);
-        for (int x = 0; x < to->w; ++x) {
+    if (!picture.keyed) return;
+    for (int y = 0; y < into.height; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(into.pixels) + y * into.pitchBytes);
+        for (int x = 0; x < into.width; ++x) {
             const Uint32 a = row[x] >> 24;
             if (a > 0 && a < 255) {
                 const auto unmultiply = [a](Uint32 c) {
@@ -93,7 +92,6 @@ bool SdlImageList::stretch(const DecodedPicture& picture, SDL_Surface* to) {
             }
         }
     }
-    return true;
 }
 
 // Stretched straight into the texture's memory: at 4K a picture the size of the screen
@@ -105,23 +103,18 @@ SDL_Texture* SdlImageList::scaledTexture(const DecodedPicture& picture) const {
     if (texture == nullptr) return nullptr;
     void* pixels = nullptr;
     int pitch = 0;
-    bool done = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
-    if (done) {
-        const SurfacePtr into(SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, pitch,
-                                                                 SDL_PIXELFORMAT_ARGB8888));
-        done = into && stretch(picture, into.get());
-        SDL_UnlockTexture(texture);
-    }
-    if (!done) {
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
+    stretch(picture, {static_cast<std::uint32_t*>(pixels), size.x, size.y, pitch});
+    SDL_UnlockTexture(texture);
     return texture;
 }
 
 void SdlImageList::addDecoded(const std::string& name, DecodedPicture decoded) {
     // Scaled or not, a picture with transparent pixels is drawn blended.
-    Picture picture{name, nullptr, nullptr, decoded.width, decoded.height, decoded.keyed};
+    Picture picture{name, nullptr, nullptr, decoded.surface->w, decoded.surface->h, decoded.keyed};
     if (scale_ == 1.0) {
         picture.texture = upload(decoded.surface.get(), decoded.keyed);
         if (keepSurfaces_) picture.surface = std::move(decoded.surface);
@@ -131,8 +124,11 @@ void SdlImageList::addDecoded(const std::string& name, DecodedPicture decoded) {
         const SDL_Point size = scaledSize(decoded);
         picture.surface.reset(
             SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (picture.surface && stretch(decoded, picture.surface.get()))
+        if (picture.surface) {
+            stretch(decoded, {static_cast<std::uint32_t*>(picture.surface->pixels), size.x, size.y,
+                              picture.surface->pitch});
             picture.texture = upload(picture.surface.get(), decoded.keyed);
+        }
     }
     if (picture.texture == nullptr) throw Error(SDL_GetError());
     addPicture(std::move(picture));

@@ -9,6 +9,7 @@
 
 #include "Canvas.h"
 #include "CaseInsensitive.h"
+#include "SmoothScale.h"
 #include "StartUp.h"
 #include "sdl_picture_read_ahead.h"
 
@@ -67,7 +68,7 @@ class SdlImageList : public ImageList, public PictureCatalog {
     SDL_Texture* createTexture(int access, int width, int height, bool keyed) const;
     SDL_Texture* upload(SDL_Surface* argb, bool keyed) const;
     SDL_Point scaledSize(const DecodedPicture& picture) const;
-    static bool stretch(const DecodedPicture& picture, SDL_Surface* to);
+    static void stretch(const DecodedPicture& picture, const PixelsView& into);
     SDL_Texture* scaledTexture(const DecodedPicture& picture) const;
 
     SDL_Renderer* renderer_;

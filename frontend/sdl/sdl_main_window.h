@@ -34,8 +34,8 @@ struct MainWindowLinks {
     ClockFormats clockFormats;
     // Empty, or none found: every text measures 0 wide and a message says so.
     FontFinder findFont;
-    // Readies the font lookup; run on the start-up's second thread while the window is
-    // made, before findFont is first asked. May stay empty.
+    // Readies the font lookup; run on a thread of its own while the window is made, before
+    // findFont is first asked. May stay empty.
     std::function<void()> prepareFontLookup;
     // The wait on the display connection of the window; empty, or none made: SDL's own wait.
     std::function<std::unique_ptr<EventWait>(SDL_Window*)> makeEventWait;

@@ -5,7 +5,6 @@
 
 #include "Error.h"
 #include "StartUp.h"
-#include "sdl_input_file.h"
 
 namespace zum {
 

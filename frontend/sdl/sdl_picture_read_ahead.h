@@ -1,6 +1,6 @@
 #pragma once
-// The theme's pictures decoded on a thread of their own while SDL and the display make the
-// window, so that start-up only scales and uploads them. The image list takes each picture
+// The theme's pictures decoded on a thread of their own while the window is made, so that
+// start-up only scales and uploads them. The image list takes each picture
 // it is given to add from here, with the error its decoding met, as if it decoded it itself.
 #include <cstdint>
 #include <filesystem>

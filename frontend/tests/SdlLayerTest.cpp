@@ -169,10 +169,10 @@ TEST(DecodedPicture, ReadStraightFromTheFileAsSdlReadsIt) {
         const DecodedPicture direct = decodeBitmap(InputFile(dir.path / "picture.bmp"));
         const DecodedPicture bySdl =
             decodeBitmap(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-        ASSERT_EQ(direct.width, c.w);
-        ASSERT_EQ(direct.height, c.h);
-        EXPECT_EQ(bySdl.width, c.w);
-        EXPECT_EQ(bySdl.height, c.h);
+        ASSERT_EQ(direct.surface->w, c.w);
+        ASSERT_EQ(direct.surface->h, c.h);
+        ASSERT_EQ(bySdl.surface->w, c.w);
+        ASSERT_EQ(bySdl.surface->h, c.h);
         EXPECT_TRUE(direct.keyed);
         EXPECT_EQ(direct.keyed, bySdl.keyed);
         int differing = 0;
