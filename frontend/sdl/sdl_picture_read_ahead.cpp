@@ -11,23 +11,29 @@ namespace zum {
 // Start-up's own choice of pictures, each decoded and kept with its outcome.
 class PictureReadAhead::Decoder : public ImageList {
   public:
-    Decoder(std::map<std::string, Read>& read, std::int64_t largestPixels)
-        : read_(read), largestPixels_(largestPixels) {}
+    Decoder(PictureReadAhead& owner, std::int64_t largestPixels)
+        : owner_(owner), largestPixels_(largestPixels) {}
     void add(const std::string& name, const InputFile& file) override {
-        if (const auto header = directlyReadHeader(file);
-            header && header->width * header->height > largestPixels_)
-            return;
-        Read& read = read_[name];
+        Read read;
         read.size = file.size();
-        try {
-            read.picture = decodeBitmap(file);
-        } catch (const Error& e) {
-            read.error = e.what();
+        // A picture too large to read ahead is still told about, so that nobody waits for it.
+        if (const auto header = directlyReadHeader(file);
+            !header || header->width * header->height <= largestPixels_) {
+            try {
+                read.picture = decodeBitmap(file);
+            } catch (const Error& e) {
+                read.error = e.what();
+            }
         }
+        {
+            const std::lock_guard lock(owner_.mutex_);
+            owner_.read_[name] = std::move(read);
+        }
+        owner_.decoded_.notify_all();
     }
 
   private:
-    std::map<std::string, Read>& read_;
+    PictureReadAhead& owner_;
     std::int64_t largestPixels_;
 };
 
@@ -38,6 +44,7 @@ PictureReadAhead::PictureReadAhead(std::filesystem::path cabinetFolder, std::str
         thread_ = std::thread([this, folder = std::move(cabinetFolder), theme = std::move(theme),
                                largestPixels] { readAll(folder, theme, largestPixels); });
     } catch (const std::system_error&) {
+        done_ = true;
     }
     if (!alongside) return;
     // On a thread of its own: the pictures are wanted first, and that work is not theirs.
@@ -67,18 +74,26 @@ void PictureReadAhead::readAll(const std::filesystem::path& cabinetFolder, const
                                std::int64_t largestPixels) {
     // Whatever goes wrong here, start-up meets it again itself and tells it.
     try {
-        Decoder decoder(read_, largestPixels);
+        Decoder decoder(*this, largestPixels);
         LoadMenuImages(decoder, cabinetFolder, theme);
     } catch (...) {
     }
+    {
+        const std::lock_guard lock(mutex_);
+        done_ = true;
+    }
+    decoded_.notify_all();
 }
 
 std::optional<DecodedPicture> PictureReadAhead::take(const std::string& name, std::uint64_t size) {
-    if (thread_.joinable()) thread_.join();
+    std::unique_lock lock(mutex_);
+    // A name the thread did not list (the folder changed since) is waited for to the end.
+    decoded_.wait(lock, [&] { return done_ || read_.count(name) > 0; });
     const auto it = read_.find(name);
     if (it == read_.end()) return std::nullopt;
     Read read = std::move(it->second);
     read_.erase(it);
+    lock.unlock();
     if (read.size != size) return std::nullopt;
     if (!read.error.empty()) throw Error(read.error);
     return std::move(read.picture);

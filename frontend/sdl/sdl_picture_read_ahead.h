@@ -1,11 +1,14 @@
 #pragma once
 // The theme's pictures decoded on a thread of their own while the window is made, so that
 // start-up only scales and uploads them. The image list takes each picture
-// it is given to add from here, with the error its decoding met, as if it decoded it itself.
+// it is given to add from here, with the error its decoding met, as if it decoded it itself,
+// as soon as that one is decoded: start-up uploads a picture while the next is decoded.
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -29,22 +32,25 @@ class PictureReadAhead {
     // Waits until both threads are done.
     void finish();
 
-    // The picture read ahead under `name` from a file of `size` bytes, taken out; nothing
-    // when it was not read ahead, or the file has another size now (decode it again).
-    // Raises zum::Error with the reason its decoding failed.
+    // The picture read ahead under `name` from a file of `size` bytes, taken out, once it is
+    // decoded; nothing when it is not read ahead, or the file has another size now (decode
+    // it again). Raises zum::Error with the reason its decoding failed.
     std::optional<DecodedPicture> take(const std::string& name, std::uint64_t size);
 
   private:
     struct Read {
         std::uint64_t size = 0;
-        DecodedPicture picture;
-        std::string error;  // empty when decoded
+        std::optional<DecodedPicture> picture;  // none: too large to read ahead, or an error
+        std::string error;
     };
     class Decoder;
     void readAll(const std::filesystem::path& cabinetFolder, const std::string& theme,
                  std::int64_t largestPixels);
 
-    std::map<std::string, Read> read_;  // written by the thread only until finish()
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::map<std::string, Read> read_;  // under mutex_
+    bool done_ = false;                 // under mutex_: nothing more comes into read_
     std::thread thread_;
     std::thread alongsideThread_;
 };

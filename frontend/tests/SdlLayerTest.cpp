@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "BitmapBytes.h"
@@ -17,6 +18,7 @@
 #include "sdl_decoded_picture.h"
 #include "sdl_image_list.h"
 #include "sdl_keys.h"
+#include "sdl_picture_read_ahead.h"
 #include "sdl_window.h"
 #include "ttf_text.h"
 
@@ -110,6 +112,44 @@ TEST_F(SdlLayerTest, UndecodableBitmapIsAnErrorAndLoadsNothing) {
     bytes[28] = 24;  // ... of a 24-bit picture
     EXPECT_THROW(images->addFromMemory("bad.bmp", bytes), Error);
     EXPECT_FALSE(images->find("bad.bmp").has_value());
+}
+
+// Start-up takes from the read-ahead what it would have decoded itself, each picture as it
+// comes: a picture too large to read ahead, or changed since, is left to start-up; a picture
+// that did not decode brings its error along.
+TEST(PictureReadAhead, HandsOverWhatStartUpWouldDecode) {
+    test::TempFolder dir;
+    std::string undecodable = bitmapBytes(8, 8, kGrey);
+    undecodable[30] = 1;   // RLE8 ...
+    undecodable[28] = 24;  // ... of a 24-bit picture: the header passes, SDL cannot decode it
+    const struct {
+        std::string name, bytes;
+    } files[] = {{"a.bmp", bitmapBytes(16, 16, kGreen, 8)},
+                 {"b-large.bmp", bitmapBytes(40, 40, kGrey)},
+                 {"c-undecodable.bmp", undecodable},
+                 {"d-changed.bmp", bitmapBytes(8, 8, kRed)},
+                 {"e.bmp", bitmapBytes(12, 10, kRed)}};
+    for (const auto& f : files) dir.write("Themes/Dark/" + f.name, f.bytes);
+    std::atomic<bool> alongside = false;
+    PictureReadAhead ahead(dir.path, "Dark", 32 * 32, [&] { alongside = true; });
+
+    const auto a = ahead.take("a.bmp", files[0].bytes.size());
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->surface->w, 16);
+    EXPECT_TRUE(a->keyed);
+    EXPECT_FALSE(ahead.take("b-large.bmp", files[1].bytes.size()).has_value());
+    EXPECT_THROW(ahead.take("c-undecodable.bmp", files[2].bytes.size()), Error);
+    EXPECT_FALSE(ahead.take("d-changed.bmp", files[3].bytes.size() + 2).has_value());
+    // A name the read-ahead never met is waited for to the end, then left to start-up.
+    EXPECT_FALSE(ahead.take("new.bmp", 100).has_value());
+    const auto e = ahead.take("e.bmp", files[4].bytes.size());
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->surface->h, 10);
+    EXPECT_FALSE(e->keyed);
+    // Taken once: a second start-up pass decodes for itself.
+    EXPECT_FALSE(ahead.take("e.bmp", files[4].bytes.size()).has_value());
+    ahead.finish();
+    EXPECT_TRUE(alongside);
 }
 
 // A bitmap file as written by hand: `bits` 24 or 32 (uncompressed), rows stored top to
