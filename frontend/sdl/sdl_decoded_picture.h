@@ -3,11 +3,13 @@
 // decode one.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "BitmapHeader.h"
 #include "InputFile.h"
+#include "SmoothScale.h"
 
 namespace zum {
 
@@ -20,6 +22,8 @@ struct DecodedPicture {
     // ARGB8888: magenta pixels fully transparent (all bits 0), every other pixel opaque.
     SurfacePtr surface;
     bool keyed = false;  // it has transparent pixels
+    // The same at the frame's scale, when it was stretched ahead (PictureReadAhead).
+    SurfacePtr scaled;
 };
 
 // Decodes the bitmap `rw` reads, and closes it; magenta (255, 0, 255) is transparent.
@@ -30,5 +34,15 @@ DecodedPicture decodeBitmap(SDL_RWops* rw);
 DecodedPicture decodeBitmap(const InputFile& file);
 // The headers of a bitmap file of such a common kind; nothing for any other file.
 std::optional<BitmapHeader> directlyReadHeader(const InputFile& file);
+
+// A picture of `width` x `height` pixels stretched by `scale`: at least one pixel each way.
+SDL_Point scaledSize(int width, int height, double scale);
+// From this many pixels on a stretched picture is made in two bands at once.
+constexpr std::int64_t kTwoBandPixels = 1024 * 1024;
+// Stretches `picture` smoothly to the size of `into`, its transparent pixels still
+// transparent, and no magenta in the edges of its shapes.
+void stretchPicture(const DecodedPicture& picture, const PixelsView& into);
+// `picture` stretched by `scale` into a surface of its own; nullptr without memory for it.
+SurfacePtr stretchedSurface(const DecodedPicture& picture, double scale);
 
 }  // namespace zum

@@ -1,9 +1,6 @@
 #include "sdl_image_list.h"
 
 #include <algorithm>
-#include <cmath>
-#include <system_error>
-#include <thread>
 
 #include "BitmapPixels.h"
 #include "Error.h"
@@ -13,9 +10,6 @@
 namespace zum {
 
 namespace {
-// From this size on a second thread pays for itself.
-constexpr std::int64_t kTwoBandPixels = 1024 * 1024;
-
 // A 32-bit format whose colour bits lie where ARGB8888 has them, else ARGB8888.
 Uint32 likeArgb(Uint32 format) {
     if (format == SDL_PIXELFORMAT_RGB888) return format;
@@ -52,83 +46,50 @@ SDL_Texture* SdlImageList::upload(SDL_Surface* argb, bool keyed) const {
     return texture;
 }
 
-SDL_Point SdlImageList::scaledSize(const DecodedPicture& picture) const {
-    return {std::max(1, static_cast<int>(std::lround(picture.surface->w * scale_))),
-            std::max(1, static_cast<int>(std::lround(picture.surface->h * scale_)))};
-}
-
-// Scales in premultiplied colour, so that magenta never bleeds into the edge of a shape:
-// the colour key left transparent pixels black with alpha 0, and after the smooth stretch
-// the edge pixels' colour is divided by their alpha again. A picture the size of a screen
-// is stretched in two bands at once: at 4K that is most of the start.
-void SdlImageList::stretch(const DecodedPicture& picture, const PixelsView& into) {
-    const PixelsView from{static_cast<std::uint32_t*>(picture.surface->pixels), picture.surface->w,
-                          picture.surface->h, picture.surface->pitch};
-    if (std::int64_t{into.width} * into.height >= kTwoBandPixels) {
-        const int middle = into.height / 2;
-        std::thread upper;
-        try {
-            upper = std::thread([&] { scaleSmoothly(from, into, 0, middle); });
-        } catch (const std::system_error&) {
-            scaleSmoothly(from, into, 0, middle);
-        }
-        scaleSmoothly(from, into, middle, into.height);
-        if (upper.joinable()) upper.join();
-    } else {
-        scaleSmoothly(from, into, 0, into.height);
-    }
-    if (!picture.keyed) return;
-    for (int y = 0; y < into.height; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(into.pixels) + y * into.pitchBytes);
-        for (int x = 0; x < into.width; ++x) {
-            const Uint32 a = row[x] >> 24;
-            if (a > 0 && a < 255) {
-                const auto unmultiply = [a](Uint32 c) {
-                    return std::min<Uint32>(255, c * 255 / a);
-                };
-                row[x] = (a << 24) | (unmultiply((row[x] >> 16) & 0xFF) << 16) |
-                         (unmultiply((row[x] >> 8) & 0xFF) << 8) | unmultiply(row[x] & 0xFF);
-            }
-        }
-    }
+SdlImageList::TexturePtr SdlImageList::streamingTexture(SDL_Point size, bool keyed) const {
+    return TexturePtr(createTexture(SDL_TEXTUREACCESS_STREAMING, size.x, size.y, keyed));
 }
 
 // Stretched straight into the texture's memory: at 4K a picture the size of the screen
-// is 33 MB, and a copy of it costs as much as the stretch.
-SDL_Texture* SdlImageList::scaledTexture(const DecodedPicture& picture) const {
-    const SDL_Point size = scaledSize(picture);
-    SDL_Texture* texture =
-        createTexture(SDL_TEXTUREACCESS_STREAMING, size.x, size.y, picture.keyed);
-    if (texture == nullptr) return nullptr;
+// is 33 MB, and a copy of it costs as much as the stretch. `made`: a texture made for it
+// before it was decoded, used when it has the right size and format.
+SDL_Texture* SdlImageList::scaledTexture(const DecodedPicture& picture, TexturePtr made) const {
+    const SDL_Point size = scaledSize(picture.surface->w, picture.surface->h, scale_);
+    int width = 0;
+    int height = 0;
+    if (!made || picture.keyed ||
+        SDL_QueryTexture(made.get(), nullptr, nullptr, &width, &height) != 0 || width != size.x ||
+        height != size.y) {
+        made = streamingTexture(size, picture.keyed);
+    }
+    if (!made) return nullptr;
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    stretch(picture, {static_cast<std::uint32_t*>(pixels), size.x, size.y, pitch});
-    SDL_UnlockTexture(texture);
-    return texture;
+    if (SDL_LockTexture(made.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    stretchPicture(picture, {static_cast<std::uint32_t*>(pixels), size.x, size.y, pitch});
+    SDL_UnlockTexture(made.get());
+    return made.release();
 }
 
-void SdlImageList::addDecoded(const std::string& name, DecodedPicture decoded) {
+void SdlImageList::addDecoded(const std::string& name, DecodedPicture decoded, TexturePtr made) {
     // Scaled or not, a picture with transparent pixels is drawn blended.
     Picture picture{name, nullptr, nullptr, decoded.surface->w, decoded.surface->h, decoded.keyed};
+    const SDL_Point size = scaledSize(decoded.surface->w, decoded.surface->h, scale_);
+    // Stretched ahead at another scale it is stretched again.
+    if (scale_ != 1.0 && decoded.scaled &&
+        (decoded.scaled->w != size.x || decoded.scaled->h != size.y)) {
+        decoded.scaled.reset();
+    }
     if (scale_ == 1.0) {
         picture.texture = upload(decoded.surface.get(), decoded.keyed);
         if (keepSurfaces_) picture.surface = std::move(decoded.surface);
-    } else if (!keepSurfaces_) {
-        picture.texture = scaledTexture(decoded);
+    } else if (!keepSurfaces_ && !decoded.scaled) {
+        picture.texture = scaledTexture(decoded, std::move(made));
     } else {
-        const SDL_Point size = scaledSize(decoded);
-        picture.surface.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (picture.surface) {
-            stretch(decoded, {static_cast<std::uint32_t*>(picture.surface->pixels), size.x, size.y,
-                              picture.surface->pitch});
-            picture.texture = upload(picture.surface.get(), decoded.keyed);
-        }
+        picture.surface =
+            decoded.scaled ? std::move(decoded.scaled) : stretchedSurface(decoded, scale_);
+        if (picture.surface) picture.texture = upload(picture.surface.get(), decoded.keyed);
+        if (!keepSurfaces_) picture.surface.reset();
     }
     if (picture.texture == nullptr) throw Error(SDL_GetError());
     addPicture(std::move(picture));
@@ -143,8 +104,20 @@ void SdlImageList::addPicture(Picture picture) {
 
 void SdlImageList::add(const std::string& name, const InputFile& file) {
     if (readAhead_ != nullptr) {
+        // A picture too large to stretch ahead is stretched here straight into its texture.
+        // Making that texture takes long (a 4K one is 33 MB), so it is made while the picture
+        // is still being decoded: in the opaque format, as a background mostly is.
+        TexturePtr made;
+        if (scale_ != 1.0 && !keepSurfaces_) {
+            if (const auto header = directlyReadHeader(file)) {
+                const SDL_Point size = scaledSize(static_cast<int>(header->width),
+                                                  static_cast<int>(header->height), scale_);
+                if (std::int64_t{size.x} * size.y >= kTwoBandPixels)
+                    made = streamingTexture(size, false);
+            }
+        }
         if (auto picture = readAhead_->take(name, file.size())) {
-            addDecoded(name, std::move(*picture));
+            addDecoded(name, std::move(*picture), std::move(made));
             return;
         }
     }

@@ -61,15 +61,18 @@ class SdlImageList : public ImageList, public PictureCatalog {
         bool keyed = false;  // has transparent pixels: drawn blended
     };
     const Picture* lookup(std::string_view name) const;
-    void addDecoded(const std::string& name, DecodedPicture decoded);
+    struct TextureFree {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
+    void addDecoded(const std::string& name, DecodedPicture decoded, TexturePtr made = nullptr);
     void addPicture(Picture picture);
     SDL_Texture* readIntoTexture(const InputFile& file, const BitmapHeader& header,
                                  bool& keyed) const;
     SDL_Texture* createTexture(int access, int width, int height, bool keyed) const;
     SDL_Texture* upload(SDL_Surface* argb, bool keyed) const;
-    SDL_Point scaledSize(const DecodedPicture& picture) const;
-    static void stretch(const DecodedPicture& picture, const PixelsView& into);
-    SDL_Texture* scaledTexture(const DecodedPicture& picture) const;
+    TexturePtr streamingTexture(SDL_Point size, bool keyed) const;
+    SDL_Texture* scaledTexture(const DecodedPicture& picture, TexturePtr made) const;
 
     SDL_Renderer* renderer_;
     Uint32 opaqueFormat_;

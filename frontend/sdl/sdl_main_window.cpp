@@ -36,20 +36,21 @@ MainWindow::~MainWindow() {
 void MainWindow::startUp() {
     startUpSettings(state_, programFolder_);
     SdlWindow::startVideo(state_.disableScreensaver);
-    // The theme's pictures are decoded, and the fonts looked into, while the window is made
-    // and the background read. Not before SDL has started: it may fork (D-Bus starting a
-    // session bus), and a child forked beside busy threads can hang on a lock they held.
-    // Without FillScreen no picture is scaled, and a background is read straight into its
-    // texture.
-    readAhead_ = std::make_unique<PictureReadAhead>(
-        state_.cabinetFolder, state_.theme,
-        state_.fillScreen ? kMaxThemePixels : SdlImageList::kReadStraightPixels,
-        links_.prepareFontLookup);
     // The layout says where the window goes and how large it is, and the window is made so:
-    // made at another size, the software renderer would make its frame buffer twice.
+    // made at another size, the software renderer would make its frame buffer twice. It
+    // also says the frame's scale, at which the pictures are stretched.
     StartUpOutcome outcome = startUpLayout(state_, *this);
     window_ = std::make_unique<SdlWindow>("ZumFE", windowPosition_.x, windowPosition_.y,
                                           fit_.windowWidth, fit_.windowHeight);
+    // The theme's pictures are decoded, and the fonts looked into, while the background's
+    // texture is made and filled. Not before SDL has started: it may fork (D-Bus starting a
+    // session bus), and a child forked beside busy threads can hang on a lock they held. Nor
+    // while the window is made: on two cores they would keep the X server from answering.
+    // Unscaled, a background is read straight into its texture.
+    readAhead_ = std::make_unique<PictureReadAhead>(
+        state_.cabinetFolder, state_.theme,
+        fit_.scale != 1.0 ? kMaxThemePixels : SdlImageList::kReadStraightPixels, fit_.scale,
+        links_.prepareFontLookup);
     if (links_.makeEventWait) eventWait_ = links_.makeEventWait(window_->window());
     images_ = std::make_unique<SdlImageList>(window_->renderer(), window_->pixelFormat(),
                                              !window_->softwareRenderer());

@@ -11,8 +11,8 @@ namespace zum {
 // Start-up's own choice of pictures, each decoded and kept with its outcome.
 class PictureReadAhead::Decoder : public ImageList {
   public:
-    Decoder(PictureReadAhead& owner, std::int64_t largestPixels)
-        : owner_(owner), largestPixels_(largestPixels) {}
+    Decoder(PictureReadAhead& owner, std::int64_t largestPixels, double scale)
+        : owner_(owner), largestPixels_(largestPixels), scale_(scale) {}
     void add(const std::string& name, const InputFile& file) override {
         Read read;
         read.size = file.size();
@@ -21,6 +21,7 @@ class PictureReadAhead::Decoder : public ImageList {
             !header || header->width * header->height <= largestPixels_) {
             try {
                 read.picture = decodeBitmap(file);
+                stretchIfSmall(*read.picture);
             } catch (const Error& e) {
                 read.error = e.what();
             }
@@ -33,16 +34,27 @@ class PictureReadAhead::Decoder : public ImageList {
     }
 
   private:
+    // Larger ones are stretched by start-up in bands, straight into their textures.
+    void stretchIfSmall(DecodedPicture& picture) const {
+        if (scale_ == 1.0) return;
+        const SDL_Point size = scaledSize(picture.surface->w, picture.surface->h, scale_);
+        if (std::int64_t{size.x} * size.y < kTwoBandPixels)
+            picture.scaled = stretchedSurface(picture, scale_);
+    }
+
     PictureReadAhead& owner_;
     std::int64_t largestPixels_;
+    double scale_;
 };
 
 PictureReadAhead::PictureReadAhead(std::filesystem::path cabinetFolder, std::string theme,
-                                   std::int64_t largestPixels, std::function<void()> alongside) {
+                                   std::int64_t largestPixels, double scale,
+                                   std::function<void()> alongside) {
     // Without a thread nothing is read ahead, and start-up does it all itself.
     try {
-        thread_ = std::thread([this, folder = std::move(cabinetFolder), theme = std::move(theme),
-                               largestPixels] { readAll(folder, theme, largestPixels); });
+        thread_ =
+            std::thread([this, folder = std::move(cabinetFolder), theme = std::move(theme),
+                         largestPixels, scale] { readAll(folder, theme, largestPixels, scale); });
     } catch (const std::system_error&) {
         done_ = true;
     }
@@ -71,10 +83,10 @@ void PictureReadAhead::finish() {
 }
 
 void PictureReadAhead::readAll(const std::filesystem::path& cabinetFolder, const std::string& theme,
-                               std::int64_t largestPixels) {
+                               std::int64_t largestPixels, double scale) {
     // Whatever goes wrong here, start-up meets it again itself and tells it.
     try {
-        Decoder decoder(*this, largestPixels);
+        Decoder decoder(*this, largestPixels, scale);
         LoadMenuImages(decoder, cabinetFolder, theme);
     } catch (...) {
     }

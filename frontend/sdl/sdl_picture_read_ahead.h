@@ -1,8 +1,9 @@
 #pragma once
 // The theme's pictures decoded on a thread of their own while the window is made, so that
-// start-up only scales and uploads them. The image list takes each picture
-// it is given to add from here, with the error its decoding met, as if it decoded it itself,
-// as soon as that one is decoded: start-up uploads a picture while the next is decoded.
+// start-up only uploads them, and but for the largest they are stretched there too. The image list
+// takes each picture it is given to add from here, with the error its decoding met, as if it
+// decoded it itself, as soon as that one is decoded: start-up uploads a picture while the next is
+// decoded.
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -22,8 +23,10 @@ class PictureReadAhead {
     // Starts at once to decode the pictures start-up will load from the folder of `theme` in
     // `cabinetFolder` (LoadMenuImages picks them), but for those of the common kinds with more
     // than `largestPixels` pixels, and runs `alongside` (when given) on a second thread.
+    // With a `scale` other than 1 each picture that stretches to fewer than kTwoBandPixels
+    // is stretched too (DecodedPicture::scaled).
     PictureReadAhead(std::filesystem::path cabinetFolder, std::string theme,
-                     std::int64_t largestPixels, std::function<void()> alongside);
+                     std::int64_t largestPixels, double scale, std::function<void()> alongside);
     // Waits for the threads; what was not taken is freed.
     ~PictureReadAhead();
     PictureReadAhead(const PictureReadAhead&) = delete;
@@ -45,7 +48,7 @@ class PictureReadAhead {
     };
     class Decoder;
     void readAll(const std::filesystem::path& cabinetFolder, const std::string& theme,
-                 std::int64_t largestPixels);
+                 std::int64_t largestPixels, double scale);
 
     std::mutex mutex_;
     std::condition_variable decoded_;

@@ -131,7 +131,7 @@ TEST(PictureReadAhead, HandsOverWhatStartUpWouldDecode) {
                  {"e.bmp", bitmapBytes(12, 10, kRed)}};
     for (const auto& f : files) dir.write("Themes/Dark/" + f.name, f.bytes);
     std::atomic<bool> alongside = false;
-    PictureReadAhead ahead(dir.path, "Dark", 32 * 32, [&] { alongside = true; });
+    PictureReadAhead ahead(dir.path, "Dark", 32 * 32, 1.0, [&] { alongside = true; });
 
     const auto a = ahead.take("a.bmp", files[0].bytes.size());
     ASSERT_TRUE(a.has_value());
@@ -360,6 +360,39 @@ TEST_F(SdlLayerTest, ScaledFrameIsCentredBetweenBlackBarsWithSmoothPicturesAndSh
     const TtfText::Rendered drawn = text->render("Games", kBlack);
     EXPECT_NEAR(drawn.width, measured.width * fit.scale, 3);
     EXPECT_NEAR(drawn.height, measured.height * fit.scale, 3);
+}
+
+// Pictures read ahead at the frame's scale (stretched ahead, or a screen-sized one into a
+// texture made before it was decoded) draw exactly as those the image list makes itself:
+// a large one with transparent pixels too, whose texture was first made opaque.
+TEST_F(SdlLayerTest, PicturesReadAheadDrawAsThoseMadeHere) {
+    open(1280, 960);
+    test::TempFolder dir;
+    dir.write("Themes/Dark/background.bmp", bitmapBytes(640, 480, kGrey));
+    dir.write("Themes/Dark/overlay.bmp", bitmapBytes(600, 440, kRed, 200));
+    dir.write("Themes/Dark/icon.bmp", bitmapBytes(40, 40, kGreen, 20));
+    const Frame frame{fill(0, 0, 640, 480, kBlack), picture("background.bmp", 0, 0),
+                      picture("overlay.bmp", 20, 20), picture("icon.bmp", 100, 100)};
+    const ScreenFit fit = fitToScreen(640, 480, 1280, 960);
+    const auto drawn = [&](bool readAhead) {
+        images = std::make_unique<SdlImageList>(window->renderer(), window->pixelFormat(), false);
+        images->setScale(fit.scale);
+        PictureReadAhead ahead(dir.path, "Dark", kMaxThemePixels, fit.scale, nullptr);
+        if (readAhead) images->takeFrom(&ahead);
+        EXPECT_EQ(LoadMenuImages(*images, dir.path, "Dark"), "");
+        images->takeFrom(nullptr);
+        draw(frame, fit);
+        std::vector<Uint32> pixels(1280 * 960);
+        SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             1280 * 4);
+        return pixels;
+    };
+    const std::vector<Uint32> here = drawn(false);
+    const std::vector<Uint32> ahead = drawn(true);
+    EXPECT_EQ(pixel(120, 120), kRed);   // the overlay, stretched
+    EXPECT_EQ(pixel(640, 480), kGrey);  // the background, through the overlay's magenta
+    EXPECT_EQ(pixel(30, 30), kGrey);    // the background, where the overlay is not
+    EXPECT_TRUE(here == ahead);
 }
 
 TEST_F(SdlLayerTest, TextSizesMeanWhatTheyMeanOnWindows) {
