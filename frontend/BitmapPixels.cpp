@@ -58,6 +58,12 @@ bool readsRowsDirectly(const BitmapHeader& header) {
 
 std::optional<bool> readBitmapRows(const InputFile& file, const BitmapHeader& header,
                                    std::uint32_t* pixels, std::ptrdiff_t pitchBytes) {
+    return readBitmapRows(file, header, pixels, pitchBytes, 0, header.height);
+}
+
+std::optional<bool> readBitmapRows(const InputFile& file, const BitmapHeader& header,
+                                   std::uint32_t* pixels, std::ptrdiff_t pitchBytes,
+                                   std::int64_t firstRow, std::int64_t endRow) {
     if (!readsRowsDirectly(header)) return std::nullopt;
     const int width = static_cast<int>(header.width);
     const std::int64_t height = header.height;
@@ -66,9 +72,10 @@ std::optional<bool> readBitmapRows(const InputFile& file, const BitmapHeader& he
     const std::size_t rowsAPiece = std::max<std::size_t>(1, kReadPiece / rowBytes);
     std::vector<unsigned char> piece(rowsAPiece * rowBytes);
     bool keyed = false;
-    for (std::int64_t fileRow = 0; fileRow < height;) {
+    endRow = std::min(endRow, height);
+    for (std::int64_t fileRow = std::max<std::int64_t>(firstRow, 0); fileRow < endRow;) {
         const auto rows = static_cast<std::int64_t>(
-            std::min<std::uint64_t>(rowsAPiece, static_cast<std::uint64_t>(height - fileRow)));
+            std::min<std::uint64_t>(rowsAPiece, static_cast<std::uint64_t>(endRow - fileRow)));
         const std::size_t bytes = static_cast<std::size_t>(rows) * rowBytes;
         const auto got = file.readAt(header.pixelOffset + fileRow * rowBytes,
                                      reinterpret_cast<char*>(piece.data()), bytes);

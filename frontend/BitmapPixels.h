@@ -24,5 +24,10 @@ bool readsRowsDirectly(const BitmapHeader& header);
 // Returns whether any pixel was magenta; nothing when the file cannot be read.
 std::optional<bool> readBitmapRows(const InputFile& file, const BitmapHeader& header,
                                    std::uint32_t* pixels, std::ptrdiff_t pitchBytes);
+// The same for the file's rows [firstRow, endRow) only, counted in the order the file
+// stores them: bands that make up all rows may be read at once, each on its own thread.
+std::optional<bool> readBitmapRows(const InputFile& file, const BitmapHeader& header,
+                                   std::uint32_t* pixels, std::ptrdiff_t pitchBytes,
+                                   std::int64_t firstRow, std::int64_t endRow);
 
 }  // namespace zum

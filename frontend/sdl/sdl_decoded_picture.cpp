@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "BitmapHeader.h"
 #include "BitmapPixels.h"
 #include "Error.h"
+#include "TwoBands.h"
 #include "sdl_input_file.h"
 
 namespace zum {
@@ -66,15 +65,7 @@ void stretchPicture(const DecodedPicture& picture, const PixelsView& into) {
     const PixelsView from{static_cast<std::uint32_t*>(picture.surface->pixels), picture.surface->w,
                           picture.surface->h, picture.surface->pitch};
     if (std::int64_t{into.width} * into.height >= kTwoBandPixels) {
-        const int middle = into.height / 2;
-        std::thread upper;
-        try {
-            upper = std::thread([&] { scaleSmoothly(from, into, 0, middle); });
-        } catch (const std::system_error&) {
-            scaleSmoothly(from, into, 0, middle);
-        }
-        scaleSmoothly(from, into, middle, into.height);
-        if (upper.joinable()) upper.join();
+        inTwoBands(into.height, [&](int first, int end) { scaleSmoothly(from, into, first, end); });
     } else {
         scaleSmoothly(from, into, 0, into.height);
     }

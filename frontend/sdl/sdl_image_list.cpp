@@ -5,6 +5,7 @@
 #include "BitmapPixels.h"
 #include "Error.h"
 #include "SmoothScale.h"
+#include "TwoBands.h"
 #include "sdl_decoded_picture.h"
 
 namespace zum {
@@ -137,6 +138,21 @@ void SdlImageList::add(const std::string& name, const InputFile& file) {
     addDecoded(name, decodeBitmap(file));
 }
 
+namespace {
+// A screen-sized picture is read in two bands at once.
+std::optional<bool> readRows(const InputFile& file, const BitmapHeader& header,
+                             std::uint32_t* pixels, int pitch) {
+    if (header.width * header.height < kTwoBandPixels)
+        return readBitmapRows(file, header, pixels, pitch);
+    std::optional<bool> band[2];
+    inTwoBands(static_cast<int>(header.height), [&](int first, int end) {
+        band[first == 0 ? 0 : 1] = readBitmapRows(file, header, pixels, pitch, first, end);
+    });
+    if (!band[0] || !band[1]) return std::nullopt;
+    return *band[0] || *band[1];
+}
+}  // namespace
+
 // Read straight into its texture: for a picture the size of the screen a surface of its own,
 // and the copy from it, cost as much as the reading. The texture takes the opaque format
 // until a transparent pixel shows up; then the picture is read again with alpha.
@@ -153,7 +169,7 @@ SDL_Texture* SdlImageList::readIntoTexture(const InputFile& file, const BitmapHe
             if (texture != nullptr) SDL_DestroyTexture(texture);
             throw Error(why);
         }
-        const auto read = readBitmapRows(file, header, static_cast<std::uint32_t*>(pixels), pitch);
+        const auto read = readRows(file, header, static_cast<std::uint32_t*>(pixels), pitch);
         SDL_UnlockTexture(texture);
         if (read && (!*read || withAlpha)) {
             keyed = *read;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "BitmapBytes.h"
 #include "BitmapHeader.h"
@@ -130,8 +132,8 @@ TEST(PictureReadAhead, HandsOverWhatStartUpWouldDecode) {
                  {"d-changed.bmp", bitmapBytes(8, 8, kRed)},
                  {"e.bmp", bitmapBytes(12, 10, kRed)}};
     for (const auto& f : files) dir.write("Themes/Dark/" + f.name, f.bytes);
-    std::atomic<bool> alongside = false;
-    PictureReadAhead ahead(dir.path, "Dark", 32 * 32, 1.0, [&] { alongside = true; });
+    std::atomic<bool> afterwards = false;
+    PictureReadAhead ahead(dir.path, "Dark", 32 * 32, 1.0, [&] { afterwards = true; });
 
     const auto a = ahead.take("a.bmp", files[0].bytes.size());
     ASSERT_TRUE(a.has_value());
@@ -149,7 +151,7 @@ TEST(PictureReadAhead, HandsOverWhatStartUpWouldDecode) {
     // Taken once: a second start-up pass decodes for itself.
     EXPECT_FALSE(ahead.take("e.bmp", files[4].bytes.size()).has_value());
     ahead.finish();
-    EXPECT_TRUE(alongside);
+    EXPECT_TRUE(afterwards);
 }
 
 // A bitmap file as written by hand: `bits` 24 or 32 (uncompressed), rows stored top to
@@ -228,6 +230,14 @@ TEST(DecodedPicture, ReadStraightFromTheFileAsSdlReadsIt) {
             }
         }
         EXPECT_EQ(differing, 0);
+        // Read as two bands of the file's rows, the same pixels.
+        std::vector<std::uint32_t> banded(static_cast<std::size_t>(c.w) * c.h, 0x12345678);
+        const InputFile file(dir.path / "picture.bmp");
+        const auto upper = readBitmapRows(file, *header, banded.data(), c.w * 4, 0, c.h / 2);
+        const auto lower = readBitmapRows(file, *header, banded.data(), c.w * 4, c.h / 2, c.h);
+        ASSERT_TRUE(upper && lower);
+        EXPECT_EQ(*upper || *lower, direct.keyed);
+        EXPECT_EQ(0, std::memcmp(banded.data(), direct.surface->pixels, banded.size() * 4));
     }
     // Rows cut short after the header was checked: an error, not a half picture.
     const std::string whole = handMadeBitmap(8, 8, 24, false, pattern);
@@ -254,6 +264,23 @@ TEST_F(SdlLayerTest, LoadMenuImagesFromATheme) {
     draw({picture("background.bmp", 0, 0), picture("icon.bmp", 10, 10)});
     EXPECT_EQ(pixel(12, 12), kGreen);
     EXPECT_EQ(pixel(18, 18), kGrey);  // the magenta middle of the icon
+}
+
+// A screen-sized picture is read straight into its texture in two bands at once: magenta in
+// one band alone still makes it drawn with transparency.
+TEST_F(SdlLayerTest, ScreenSizedPictureReadInTwoBands) {
+    open(1280, 1024);
+    test::TempFolder dir;
+    dir.write("Themes/Big/background.bmp",
+              test::bitmapBytes(1280, 1024, kRed.r, kRed.g, kRed.b, {SDL_Rect{0, 0, 8, 8}}));
+    EXPECT_EQ(LoadMenuImages(*images, dir.path, "Big"), "");
+    EXPECT_TRUE(images->keyed("background.bmp"));
+    draw({fill(0, 0, 1280, 1024, kGreen), picture("background.bmp", 0, 0)});
+    EXPECT_EQ(pixel(4, 4), kGreen);
+    EXPECT_EQ(pixel(9, 0), kRed);
+    EXPECT_EQ(pixel(640, 511), kRed);
+    EXPECT_EQ(pixel(640, 512), kRed);
+    EXPECT_EQ(pixel(1279, 1023), kRed);
 }
 
 // The grid figure at 640 x 480 on the real renderer: icons and highlight land where the
