@@ -42,11 +42,11 @@ void MainWindow::startUp() {
     StartUpOutcome outcome = startUpLayout(state_, *this);
     window_ = std::make_unique<SdlWindow>("ZumFE", windowPosition_.x, windowPosition_.y,
                                           fit_.windowWidth, fit_.windowHeight);
-    // The theme's pictures are decoded, and the fonts looked into, while the background's
-    // texture is made and filled. Not before SDL has started: it may fork (D-Bus starting a
-    // session bus), and a child forked beside busy threads can hang on a lock they held. Nor
-    // while the window is made: on two cores they would keep the X server from answering.
-    // Unscaled, a background is read straight into its texture.
+    // The theme's pictures are decoded on a thread, then the fonts looked into, while the
+    // background's texture is made and filled. Not before SDL has started: it may fork (D-Bus
+    // starting a session bus), and a child forked beside a busy thread can hang on a lock it
+    // held. Nor while the window is made: on two cores it would keep the X server from
+    // answering. Unscaled, a background is read straight into its texture.
     readAhead_ = std::make_unique<PictureReadAhead>(
         state_.cabinetFolder, state_.theme,
         fit_.scale != 1.0 ? kMaxThemePixels : SdlImageList::kReadStraightPixels, fit_.scale,

@@ -49,27 +49,20 @@ class PictureReadAhead::Decoder : public ImageList {
 
 PictureReadAhead::PictureReadAhead(std::filesystem::path cabinetFolder, std::string theme,
                                    std::int64_t largestPixels, double scale,
-                                   std::function<void()> alongside) {
-    // Without a thread nothing is read ahead, and start-up does it all itself.
+                                   std::function<void()> afterwards) {
+    // Without a thread nothing is read ahead, and start-up does it all itself. One thread
+    // for both: on two cores a third thread would take a third of the core start-up runs on.
     try {
-        thread_ =
-            std::thread([this, folder = std::move(cabinetFolder), theme = std::move(theme),
-                         largestPixels, scale] { readAll(folder, theme, largestPixels, scale); });
+        thread_ = std::thread([this, folder = std::move(cabinetFolder), theme = std::move(theme),
+                               largestPixels, scale, afterwards = std::move(afterwards)] {
+            readAll(folder, theme, largestPixels, scale);
+            try {
+                if (afterwards) afterwards();
+            } catch (...) {
+            }
+        });
     } catch (const std::system_error&) {
         done_ = true;
-    }
-    if (!alongside) return;
-    // On a thread of its own: the pictures are wanted first, and that work is not theirs.
-    const auto run = [alongside = std::move(alongside)] {
-        try {
-            alongside();
-        } catch (...) {
-        }
-    };
-    try {
-        alongsideThread_ = std::thread(run);
-    } catch (const std::system_error&) {
-        run();
     }
 }
 
@@ -79,7 +72,6 @@ PictureReadAhead::~PictureReadAhead() {
 
 void PictureReadAhead::finish() {
     if (thread_.joinable()) thread_.join();
-    if (alongsideThread_.joinable()) alongsideThread_.join();
 }
 
 void PictureReadAhead::readAll(const std::filesystem::path& cabinetFolder, const std::string& theme,

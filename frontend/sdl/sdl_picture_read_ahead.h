@@ -20,19 +20,19 @@ namespace zum {
 
 class PictureReadAhead {
   public:
-    // Starts at once to decode the pictures start-up will load from the folder of `theme` in
-    // `cabinetFolder` (LoadMenuImages picks them), but for those of the common kinds with more
-    // than `largestPixels` pixels, and runs `alongside` (when given) on a second thread.
+    // Starts at once to decode, on a thread, the pictures start-up will load from the folder
+    // of `theme` in `cabinetFolder` (LoadMenuImages picks them), but for those of the common
+    // kinds with more than `largestPixels` pixels; then runs `afterwards` (when given) there.
     // With a `scale` other than 1 each picture that stretches to fewer than kTwoBandPixels
     // is stretched too (DecodedPicture::scaled).
     PictureReadAhead(std::filesystem::path cabinetFolder, std::string theme,
-                     std::int64_t largestPixels, double scale, std::function<void()> alongside);
-    // Waits for the threads; what was not taken is freed.
+                     std::int64_t largestPixels, double scale, std::function<void()> afterwards);
+    // Waits for the thread; what was not taken is freed.
     ~PictureReadAhead();
     PictureReadAhead(const PictureReadAhead&) = delete;
     PictureReadAhead& operator=(const PictureReadAhead&) = delete;
 
-    // Waits until both threads are done.
+    // Waits until the thread is done.
     void finish();
 
     // The picture read ahead under `name` from a file of `size` bytes, taken out, once it is
@@ -55,7 +55,6 @@ class PictureReadAhead {
     std::map<std::string, Read> read_;  // under mutex_
     bool done_ = false;                 // under mutex_: nothing more comes into read_
     std::thread thread_;
-    std::thread alongsideThread_;
 };
 
 }  // namespace zum
