@@ -55,8 +55,10 @@ int runZumFE(int argc, char** argv) {
         MainWindowLinks links;
         links.endRequested = terminationRequested;
         links.clockFormats = localeClockFormats();
-        links.findFont = matchFontFile;
-        links.prepareFontLookup = prepareFontLookup;
+        // Asked on a thread of its own at start-up.
+        links.findFont = [cache = fontLookupCacheFile()](std::string_view family) {
+            return cachedFontFile(family, cache);
+        };
         // A termination signal wakes the wait on the X connection.
         links.makeEventWait = [](SDL_Window* sdlWindow) {
             return makeX11EventWait(sdlWindow, terminationFd());

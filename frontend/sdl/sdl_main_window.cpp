@@ -47,10 +47,16 @@ void MainWindow::startUp() {
     // starting a session bus), and a child forked beside a busy thread can hang on a lock it
     // held. Nor while the window is made: on two cores it would keep the X server from
     // answering. Unscaled, a background is read straight into its texture.
+    std::function<void()> findFont;
+    if (links_.findFont) {
+        findFont = [this, family = state_.layout.FontName] {
+            themeFontFile_ = links_.findFont(family);
+        };
+    }
     readAhead_ = std::make_unique<PictureReadAhead>(
         state_.cabinetFolder, state_.theme,
         fit_.scale != 1.0 ? kMaxThemePixels : SdlImageList::kReadStraightPixels, fit_.scale,
-        links_.prepareFontLookup);
+        std::move(findFont));
     if (links_.makeEventWait) eventWait_ = links_.makeEventWait(window_->window());
     images_ = std::make_unique<SdlImageList>(window_->renderer(), window_->pixelFormat(),
                                              !window_->softwareRenderer());
@@ -64,8 +70,11 @@ void MainWindow::startUp() {
     // the frames would only repeat it.
     missingPictures_.setMuted(!outcome.picturesLoaded);
     startUpMessage_ = outcome.message;
+    // The thread is done: what it found is read here.
+    FontFinder themeFont = links_.findFont;
+    if (themeFontFile_) themeFont = [file = *themeFontFile_](std::string_view) { return file; };
     text_ = std::make_unique<TtfText>(window_->renderer(), state_.layout.FontName,
-                                      state_.layout.FontSize, links_.findFont, fit_.scale);
+                                      state_.layout.FontSize, themeFont, fit_.scale);
     if (!text_->error().empty()) {
         if (!startUpMessage_.empty()) startUpMessage_ += '\n';
         startUpMessage_ += text_->error();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Clock.h"
@@ -32,11 +33,9 @@ struct MainWindowLinks {
     // Ends the loop from outside; empty: only the window and close() end it.
     EndRequested endRequested;
     ClockFormats clockFormats;
-    // Empty, or none found: every text measures 0 wide and a message says so.
+    // Empty, or none found: every text measures 0 wide and a message says so. Asked once,
+    // for the theme's face, on the start-up thread that decodes the pictures.
     FontFinder findFont;
-    // Readies the font lookup; run on a thread of its own while the window is made, before
-    // findFont is first asked. May stay empty.
-    std::function<void()> prepareFontLookup;
     // The wait on the display connection of the window; empty, or none made: SDL's own wait.
     std::function<std::unique_ptr<EventWait>(SDL_Window*)> makeEventWait;
 };
@@ -104,6 +103,9 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     // Where and how large the window is until the theme says otherwise.
     SDL_Point windowPosition_{290, 375};
     ScreenFit fit_ = themeSized(ThemeLayout().ScreenWidth, ThemeLayout().ScreenHeight);
+    // The theme face's file, found beside the pictures; set when the search ran. Before the
+    // read-ahead, whose thread sets it: it outlives that thread.
+    std::optional<std::string> themeFontFile_;
     std::unique_ptr<PictureReadAhead> readAhead_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlImageList> images_;

@@ -6,12 +6,16 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "BitmapBytes.h"
 #include "BitmapHeader.h"
 #include "BitmapPixels.h"
 #include "Error.h"
+#include "FontLookupCache.h"
 #include "FrontendTestSupport.h"
 #include "MenuScreen.h"
 #include "StartUp.h"
@@ -507,6 +511,47 @@ TEST(FontconfigMatch, FamilyNameOrTheDefaultFace) {
     EXPECT_TRUE(std::filesystem::exists(fallback));
     EXPECT_EQ(matchFontFile("No Such Face 4711"), fallback);
     EXPECT_NE(matchFontFile("DejaVu Sans Mono").find("DejaVuSansMono"), std::string::npos);
+}
+
+// A kept lookup answers without fontconfig while what it read stands; a changed one, or a
+// damaged file, brings a new lookup, which is kept in its place.
+TEST(FontconfigMatch, KeptLookupAnswersUntilSomethingChanged) {
+    test::TempFolder dir;
+    const std::filesystem::path cache = dir.path / "cache" / "zum" / "font-lookup";
+    const std::string sans = matchFontFile("DejaVu Sans");
+    const std::string mono = matchFontFile("DejaVu Sans Mono");
+    ASSERT_NE(sans, mono);
+
+    EXPECT_EQ(cachedFontFile("DejaVu Sans", cache), sans);
+    std::string text;
+    ASSERT_TRUE(readWholeFile(cache, text));
+    auto kept = parseFontLookup(text);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->file, sans);
+    EXPECT_GT(kept->paths.size(), 3u);  // the configuration, the font folders, the face
+
+    // A kept answer is taken as it stands: here one that fontconfig would not give.
+    kept->file = mono;
+    struct stat st {};
+    ASSERT_EQ(stat(mono.c_str(), &st), 0);
+    kept->paths.push_back({mono, true,
+                           std::int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec,
+                           std::int64_t{st.st_size}});
+    dir.write("cache/zum/font-lookup", formatFontLookup(*kept));
+    EXPECT_EQ(cachedFontFile("DejaVu Sans", cache), mono);
+    EXPECT_EQ(cachedFontFile("DejaVu Serif", cache), matchFontFile("DejaVu Serif"));
+
+    // One configuration file as it was no longer: the lookup runs again.
+    kept = parseFontLookup(formatFontLookup(*kept));
+    kept->family = "DejaVu Sans";
+    kept->paths.front().modifiedNs += 1;
+    dir.write("cache/zum/font-lookup", formatFontLookup(*kept));
+    EXPECT_EQ(cachedFontFile("DejaVu Sans", cache), sans);
+    ASSERT_TRUE(readWholeFile(cache, text));
+    EXPECT_EQ(parseFontLookup(text)->file, sans);
+
+    dir.write("cache/zum/font-lookup", "ZumFE font lookup 1\ngarbage");
+    EXPECT_EQ(cachedFontFile("DejaVu Sans", cache), sans);
 }
 
 SDL_Keysym keysym(SDL_Scancode scancode, SDL_Keycode sym) {
