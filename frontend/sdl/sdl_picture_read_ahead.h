@@ -1,9 +1,9 @@
 #pragma once
-// The theme's pictures decoded on a thread of their own while the window is made, so that
-// start-up only uploads them, and but for the largest they are stretched there too. The image list
-// takes each picture it is given to add from here, with the error its decoding met, as if it
-// decoded it itself, as soon as that one is decoded: start-up uploads a picture while the next is
-// decoded.
+// The theme's pictures decoded on a thread of their own while start-up makes the window's
+// largest texture, so that start-up only uploads them; all but the largest are stretched to
+// the frame's scale there too. The image list takes each picture it is given to add from
+// here, with the error its decoding met, as if it decoded it itself, as soon as that one is
+// decoded: start-up uploads a picture while the next is decoded.
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
