@@ -139,14 +139,6 @@ SDL_Point SdlWindow::screenSizeAt(int x, int y) {
     return {first.w, first.h};
 }
 
-void SdlWindow::move(int left, int top) {
-    SDL_SetWindowPosition(window_, left, top);
-}
-
-void SdlWindow::resize(int width, int height) {
-    SDL_SetWindowSize(window_, width, height);
-}
-
 void SdlWindow::show() {
     SDL_ShowWindow(window_);
 }

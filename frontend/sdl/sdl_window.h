@@ -34,8 +34,6 @@ class SdlWindow {
     // 0 x 0 when SDL cannot tell. Asked before the window is made.
     static SDL_Point screenSizeAt(int x, int y);
 
-    void move(int left, int top);
-    void resize(int width, int height);
     void show();
     void hidePointer();
     // Raises the window and takes the keyboard focus back, also with no window manager to
