@@ -123,7 +123,7 @@ std::string LoadMenuImages(ImageList& images, const fs::path& cabinetFolder,
                          std::to_string(pixelsLeft) + " are left";
             } else {
                 try {
-                    images.add(name, file);
+                    images.add(name, file, *header);
                     pixelsLeft -= pixels;
                     continue;
                 } catch (const Error& e) {

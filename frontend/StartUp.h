@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "BitmapHeader.h"
 #include "FrontendState.h"
 #include "InputFile.h"
 #include "SuiteFiles.h"
@@ -25,10 +26,11 @@ class StartUpWindow {
 class ImageList {
   public:
     virtual ~ImageList() = default;
-    // Adds the picture `name` from an open bitmap file whose headers checkBitmap accepted,
-    // magenta being its transparent colour. Raises zum::Error with the reason when the
-    // file cannot be decoded.
-    virtual void add(const std::string& name, const InputFile& file) = 0;
+    // Adds the picture `name` from an open bitmap file whose headers checkBitmap accepted as
+    // `header`, magenta being its transparent colour. Raises zum::Error with the reason when
+    // the file cannot be decoded.
+    virtual void add(const std::string& name, const InputFile& file,
+                     const BitmapHeader& header) = 0;
 };
 
 inline constexpr std::string_view kLayoutFile = "resolution.txt";

@@ -27,26 +27,15 @@ DecodedPicture decodeBitmap(SDL_RWops* rw) {
     return picture;
 }
 
-std::optional<BitmapHeader> directlyReadHeader(const InputFile& file) {
-    std::string head;
-    std::string reason;
-    const auto header =
-        file.read(head, kBitmapHeadBytes) ? checkBitmap(head, file.size(), reason) : std::nullopt;
-    if (!header || !readsRowsDirectly(*header)) return std::nullopt;
-    return header;
-}
-
-DecodedPicture decodeBitmap(const InputFile& file) {
-    const auto header = directlyReadHeader(file);
-    if (!header) return decodeBitmap(rwFromInputFile(file));
+DecodedPicture decodeBitmap(const InputFile& file, const BitmapHeader& header) {
+    if (!readsRowsDirectly(header)) return decodeBitmap(rwFromInputFile(file));
     DecodedPicture picture;
-    picture.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header->width),
-                                                         static_cast<int>(header->height), 32,
+    picture.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.width),
+                                                         static_cast<int>(header.height), 32,
                                                          SDL_PIXELFORMAT_ARGB8888));
     if (!picture.surface) throw Error(SDL_GetError());
-    const auto keyed =
-        readBitmapRows(file, *header, static_cast<std::uint32_t*>(picture.surface->pixels),
-                       picture.surface->pitch);
+    const auto keyed = readBitmapRows(
+        file, header, static_cast<std::uint32_t*>(picture.surface->pixels), picture.surface->pitch);
     if (!keyed) throw Error(std::string(describe(InputFile::Failure::Unreadable)));
     picture.keyed = *keyed;
     return picture;

@@ -29,11 +29,9 @@ struct DecodedPicture {
 // Decodes the bitmap `rw` reads, and closes it; magenta (255, 0, 255) is transparent.
 // Raises zum::Error with SDL's reason when the bitmap cannot be decoded.
 DecodedPicture decodeBitmap(SDL_RWops* rw);
-// The same from a bitmap file; the common kinds are read without SDL's loader, straight
-// into the drawn form.
-DecodedPicture decodeBitmap(const InputFile& file);
-// The headers of a bitmap file of such a common kind; nothing for any other file.
-std::optional<BitmapHeader> directlyReadHeader(const InputFile& file);
+// The same from a bitmap file whose headers checkBitmap found to be `header`; the common
+// kinds are read without SDL's loader, straight into the drawn form.
+DecodedPicture decodeBitmap(const InputFile& file, const BitmapHeader& header);
 
 // A picture of `width` x `height` pixels stretched by `scale`: at least one pixel each way.
 SDL_Point scaledSize(int width, int height, double scale);

@@ -103,39 +103,32 @@ void SdlImageList::addPicture(Picture picture) {
     pictures_.push_back(std::move(picture));
 }
 
-void SdlImageList::add(const std::string& name, const InputFile& file) {
+void SdlImageList::add(const std::string& name, const InputFile& file, const BitmapHeader& header) {
     if (readAhead_ != nullptr) {
         // A picture too large to stretch ahead is stretched here straight into its texture.
         // Making that texture takes long (a 4K one is 33 MB), so it is made while the picture
         // is still being decoded: in the opaque format, as a background mostly is.
         TexturePtr made;
         if (scale_ != 1.0 && !keepSurfaces_) {
-            if (const auto header = directlyReadHeader(file)) {
-                const SDL_Point size = scaledSize(static_cast<int>(header->width),
-                                                  static_cast<int>(header->height), scale_);
-                if (std::int64_t{size.x} * size.y >= kTwoBandPixels)
-                    made = streamingTexture(size, false);
-            }
+            const SDL_Point size =
+                scaledSize(static_cast<int>(header.width), static_cast<int>(header.height), scale_);
+            if (std::int64_t{size.x} * size.y >= kTwoBandPixels)
+                made = streamingTexture(size, false);
         }
         if (auto picture = readAhead_->take(name, file.size())) {
             addDecoded(name, std::move(*picture), std::move(made));
             return;
         }
     }
-    if (scale_ == 1.0 && !keepSurfaces_) {
-        if (const auto header = directlyReadHeader(file)) {
-            Picture picture{name,
-                            nullptr,
-                            nullptr,
-                            static_cast<int>(header->width),
-                            static_cast<int>(header->height),
-                            false};
-            picture.texture = readIntoTexture(file, *header, picture.keyed);
-            addPicture(std::move(picture));
-            return;
-        }
+    if (scale_ == 1.0 && !keepSurfaces_ && readsRowsDirectly(header)) {
+        Picture picture{
+            name, nullptr, nullptr, static_cast<int>(header.width), static_cast<int>(header.height),
+            false};
+        picture.texture = readIntoTexture(file, header, picture.keyed);
+        addPicture(std::move(picture));
+        return;
     }
-    addDecoded(name, decodeBitmap(file));
+    addDecoded(name, decodeBitmap(file, header));
 }
 
 namespace {

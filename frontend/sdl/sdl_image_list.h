@@ -37,7 +37,7 @@ class SdlImageList : public ImageList, public PictureCatalog {
     // every picture is decoded as it is added.
     void takeFrom(PictureReadAhead* readAhead) { readAhead_ = readAhead; }
 
-    void add(const std::string& name, const InputFile& file) override;
+    void add(const std::string& name, const InputFile& file, const BitmapHeader& header) override;
     // The same from a bitmap file's bytes.
     void addFromMemory(const std::string& name, std::string_view bytes);
 

@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "BitmapPixels.h"
 #include "Error.h"
 #include "StartUp.h"
 
@@ -13,14 +14,13 @@ class PictureReadAhead::Decoder : public ImageList {
   public:
     Decoder(PictureReadAhead& owner, std::int64_t largestPixels, double scale)
         : owner_(owner), largestPixels_(largestPixels), scale_(scale) {}
-    void add(const std::string& name, const InputFile& file) override {
+    void add(const std::string& name, const InputFile& file, const BitmapHeader& header) override {
         Read read;
         read.size = file.size();
         // A picture too large to read ahead is still told about, so that nobody waits for it.
-        if (const auto header = directlyReadHeader(file);
-            !header || header->width * header->height <= largestPixels_) {
+        if (!readsRowsDirectly(header) || header.width * header.height <= largestPixels_) {
             try {
-                read.picture = decodeBitmap(file);
+                read.picture = decodeBitmap(file, header);
                 stretchIfSmall(*read.picture);
             } catch (const Error& e) {
                 read.error = e.what();

@@ -212,7 +212,7 @@ TEST(DecodedPicture, ReadStraightFromTheFileAsSdlReadsIt) {
         ASSERT_TRUE(header) << reason;
         EXPECT_TRUE(readsRowsDirectly(*header));
         dir.write("picture.bmp", bytes);
-        const DecodedPicture direct = decodeBitmap(InputFile(dir.path / "picture.bmp"));
+        const DecodedPicture direct = decodeBitmap(InputFile(dir.path / "picture.bmp"), *header);
         const DecodedPicture bySdl =
             decodeBitmap(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
         ASSERT_EQ(direct.surface->w, c.w);
@@ -246,7 +246,10 @@ TEST(DecodedPicture, ReadStraightFromTheFileAsSdlReadsIt) {
     // Rows cut short after the header was checked: an error, not a half picture.
     const std::string whole = handMadeBitmap(8, 8, 24, false, pattern);
     dir.write("cut.bmp", whole.substr(0, whole.size() - 10));
-    EXPECT_THROW(decodeBitmap(InputFile(dir.path / "cut.bmp")), Error);
+    std::string reason;
+    const auto wholeHeader = checkBitmap(whole, reason);
+    ASSERT_TRUE(wholeHeader) << reason;
+    EXPECT_THROW(decodeBitmap(InputFile(dir.path / "cut.bmp"), *wholeHeader), Error);
 }
 
 // The theme folder through the real image list: SDL decodes the files opened by start-up; a file

@@ -94,7 +94,7 @@ class RecordingWindow : public StartUpWindow {
 
 class RecordingImages : public ImageList {
   public:
-    void add(const std::string& name, const InputFile& file) override {
+    void add(const std::string& name, const InputFile& file, const BitmapHeader&) override {
         if (name.starts_with("undecodable")) throw Error("decoder says no");
         names.push_back(name);
         std::string content;
