@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FrameSchedule.h"
 #include "GridLayout.h"
 #include "TextEncoding.h"
 
@@ -44,6 +45,12 @@ IndexRange openRange(std::int64_t a, std::int64_t p, std::int64_t n, std::int64_
 // thousands comes near it; what such a grid draws beyond it could not be told apart.
 constexpr std::int64_t kMaxItemsPerFrame = 20000;
 }  // namespace
+
+std::int64_t untilFrameChanges(std::int64_t wallMs) {
+    // The long time format shows seconds.
+    constexpr std::int64_t kClockStepMs = 1000;
+    return untilNextStep(wallMs, kClockStepMs);
+}
 
 void DrawTextBox(const FrontendState& state, Canvas& canvas, std::int64_t x, std::int64_t y,
                  std::string_view utf8) {

@@ -23,6 +23,11 @@ inline constexpr int kTextBoxPen = 5;
 void drawFrame(FrontendState& state, Canvas& canvas, std::string_view clockText,
                FolderListActions& folderList);
 
+// How long from `wallMs` (the wall clock, milliseconds since the epoch) the frame stays the
+// same without an event: until the clock shows its next second. A part of the frame that
+// changes by itself (a clock without seconds, a picture panel) answers here as well.
+std::int64_t untilFrameChanges(std::int64_t wallMs);
+
 // The highlight picture, centred on the icon under the grid cursor.
 void DrawCursor(const FrontendState& state, Canvas& canvas);
 // The icons and labels of the current menu, full rows first, then the partial row.

@@ -105,27 +105,15 @@ int MainWindow::run() {
     // The start-up's troubles and the first frame's are one moment: one message.
     if (!startUpMessage_.empty()) messages_.showMessage(startUpMessage_);
     startUpMessage_.clear();
-    drawFrame(true);
+    schedule_.forceRedraw();
+    drawFrame();
 
     running_ = !endRequested();
-    Uint64 next = SDL_GetTicks64();
+    schedule_.startAt(SDL_GetTicks64());
     while (running_) {
-        const Uint64 now = SDL_GetTicks64();
-        int timeout = -1;
-        if (timerEnabled_) {
-            Uint64 due = next;
-            if (!forceRedraw_ && !eventsSinceFrame_) {
-                // Nothing but the clock can change the next frame: ticks before its next
-                // second would draw the same frame again, so the loop sleeps through them.
-                // Any event wakes it at once.
-                const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-                const auto intoSecond =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch) %
-                    std::chrono::seconds(1);
-                due = std::max<Uint64>(due, now + 1001 - intoSecond.count());
-            }
-            timeout = static_cast<int>(due > now ? due - now : 0);
-        }
+        const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        const int timeout = schedule_.waitMs(SDL_GetTicks64(), untilFrameChanges(wall.count()));
         SDL_Event event;
         bool any = SDL_PollEvent(&event) != 0;
         if (!any && timeout != 0) {
@@ -138,12 +126,7 @@ int MainWindow::run() {
         }
         // Also after a program the front end waited for: the wait ends with the signal.
         if (endRequested()) running_ = false;
-        const Uint64 after = SDL_GetTicks64();
-        if (running_ && timerEnabled_ && after >= next) {
-            tick();
-            next += kRepaintMilliseconds;
-            if (next <= after) next = after + kRepaintMilliseconds;
-        }
+        if (running_ && schedule_.tickDue(SDL_GetTicks64())) tick();
     }
     return 0;
 }
@@ -161,7 +144,7 @@ void MainWindow::waitForEvents(int timeoutMs) {
 }
 
 void MainWindow::handle(const SDL_Event& event) {
-    eventsSinceFrame_ = true;
+    schedule_.eventHandled();
     switch (event.type) {
         case SDL_QUIT:
             running_ = false;
@@ -174,16 +157,16 @@ void MainWindow::handle(const SDL_Event& event) {
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_SHOWN ||
                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                forceRedraw_ = true;
+                schedule_.forceRedraw();
             }
             break;
         case SDL_RENDER_TARGETS_RESET:
-            forceRedraw_ = true;
+            schedule_.forceRedraw();
             break;
         case SDL_RENDER_DEVICE_RESET:
             images_->restore();
             text_->dropTextures();
-            forceRedraw_ = true;
+            schedule_.forceRedraw();
             break;
         default:
             break;
@@ -204,7 +187,7 @@ void MainWindow::handleKey(const SDL_KeyboardEvent& key) {
 
 void MainWindow::takeFocus() {
     window_->takeFocus();
-    forceRedraw_ = true;
+    schedule_.forceRedraw();
 }
 
 const std::string& MainWindow::clockText() {
@@ -220,18 +203,12 @@ const std::string& MainWindow::clockText() {
 }
 
 void MainWindow::tick() {
-    // Without an event and with the same clock text the frame is the last one: the state,
-    // the theme and the menu file change only through events.
-    if (!forceRedraw_ && !eventsSinceFrame_ && presentedFrames_ > 0 && clockText() == lastClock_) {
-        return;
-    }
-    drawFrame(forceRedraw_);
+    if (schedule_.buildOnTick(clockText() != lastClock_)) drawFrame();
 }
 
-void MainWindow::drawFrame(bool force) {
+void MainWindow::drawFrame() {
     if (!window_->canDraw()) return;
     const std::string clock = clockText();
-    eventsSinceFrame_ = false;
     lastClock_ = clock;
 
     Frame frame;
@@ -256,13 +233,12 @@ void MainWindow::drawFrame(bool force) {
         shownMessage_.clear();
     }
     // A frame that looks like the last one is not drawn and shown again.
-    if (!force && presentedFrames_ > 0 && frame == lastFrame_) return;
+    if (!schedule_.frameBuilt(frame == lastFrame_)) return;
     SdlCanvas sdl(window_->renderer(), *images_, *text_, fit_);
     sdl.execute(frame);
     sdl.present();
     lastFrame_ = std::move(frame);
-    ++presentedFrames_;
-    forceRedraw_ = false;
+    schedule_.frameShown();
 }
 
 }  // namespace zum

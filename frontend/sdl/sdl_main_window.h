@@ -9,6 +9,7 @@
 
 #include "Clock.h"
 #include "Frame.h"
+#include "FrameSchedule.h"
 #include "FrontendState.h"
 #include "ItemActions.h"
 #include "LaunchProgram.h"
@@ -42,9 +43,6 @@ struct MainWindowLinks {
 
 class MainWindow : private StartUpWindow, private RepaintTimer, private FrontendControl {
   public:
-    // The repaint interval of the timer.
-    static constexpr unsigned kRepaintMilliseconds = 33;
-
     // Runs the start-up sequence in `programFolder`; its message waits for run().
     MainWindow(std::filesystem::path programFolder, MainWindowLinks links);
     ~MainWindow() override;
@@ -61,8 +59,8 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     void setFolderListActions(FolderListActions& folderList) { folderList_ = &folderList; }
     // The repaint timer is off while a program is being started; with it off no frame is
     // drawn, and keys wait their turn.
-    void setRepaintTimer(bool enabled) { timerEnabled_ = enabled; }
-    bool repaintTimer() const { return timerEnabled_; }
+    void setRepaintTimer(bool enabled) { schedule_.setTimer(enabled); }
+    bool repaintTimer() const { return schedule_.timerOn(); }
     // The same switch, and quit and the focus, for the item actions.
     RepaintTimer& repaintTimerControl() { return *this; }
     FrontendControl& control() { return *this; }
@@ -76,12 +74,12 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     const Frame& lastFrame() const { return lastFrame_; }
     // Where the theme's frame lies in the window (FillScreen scales it to the screen).
     const ScreenFit& screenFit() const { return fit_; }
-    unsigned long presentedFrames() const { return presentedFrames_; }
+    unsigned long presentedFrames() const { return schedule_.framesShown(); }
 
   private:
     void startUp();
     void tick();
-    void drawFrame(bool force);
+    void drawFrame();
     void handleKey(const SDL_KeyboardEvent& key);
     void handle(const SDL_Event& event);
     void waitForEvents(int timeoutMs);
@@ -92,8 +90,8 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     void setClientSize(int width, int height) override;
     void hidePointer() override;
 
-    void stop() override { timerEnabled_ = false; }
-    void start() override { timerEnabled_ = true; }
+    void stop() override { schedule_.setTimer(false); }
+    void start() override { schedule_.setTimer(true); }
     void terminate() override { running_ = false; }
     void takeFocus() override;
 
@@ -121,16 +119,13 @@ class MainWindow : private StartUpWindow, private RepaintTimer, private Frontend
     FolderListActions* folderList_ = &noFolderList_;
     std::string startUpMessage_;
     std::string shownMessage_;
+    // When to wait, build and show; it holds the repaint timer.
+    FrameSchedule schedule_;
     Frame lastFrame_;
-    unsigned long presentedFrames_ = 0;
     // The clock's text changes once a second; it is formatted only then.
     long long clockSecond_ = -1;
     std::string clock_;
     std::string lastClock_;
-    // An event was handled since the last frame: the state may have changed.
-    bool eventsSinceFrame_ = true;
-    bool forceRedraw_ = true;
-    bool timerEnabled_ = true;
     bool running_ = false;
 };
 
