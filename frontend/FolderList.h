@@ -1,7 +1,7 @@
 #pragma once
 // The folder list: a LIST item turns the front end into a file chooser. This file holds its
 // logic (the file list, the scrolling, the arguments of a start) and the geometry of
-// DrawListMenu as plain data for the frame to draw.
+// drawListMenu as plain data for the frame to draw.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -65,7 +65,7 @@ bool startSelectedFile(const LaunchSettings& settings, const FolderListing& list
                        const std::filesystem::path& frontEndFolder, ProcessLauncher& launcher,
                        RepaintTimer& timer);
 
-// DrawListMenu as data. Rectangles are Windows-style: right and bottom are exclusive.
+// drawListMenu as data. Rectangles are Windows-style: right and bottom are exclusive.
 struct ListRect {
     int left = 0, top = 0, right = 0, bottom = 0;
     friend bool operator==(const ListRect&, const ListRect&) = default;
@@ -93,7 +93,7 @@ struct ListMenuGeometry {
     ListRect lowerPanel;
 };
 
-// Everything DrawListMenu draws over the background for a window of `width` x `height`, a
+// Everything drawListMenu draws over the background for a window of `width` x `height`, a
 // theme font whose line ("HEIGHT") is `lineHeight` high, and the list at `position`.
 // Control characters of a name (a newline) are shown as "?" so that a line stays a line.
 ListMenuGeometry listMenuGeometry(int width, int height, int lineHeight,

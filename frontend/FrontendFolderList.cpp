@@ -43,7 +43,7 @@ void FrontendFolderList::startSelected(FrontendState& state) {
     }
 }
 
-void FrontendFolderList::DrawListMenu(FrontendState& state, Canvas& canvas) {
+void FrontendFolderList::drawListMenu(FrontendState& state, Canvas& canvas) {
     const int lineHeight = canvas.textExtent("HEIGHT").height;
     const ListMenuGeometry g =
         listMenuGeometry(canvas.width(), canvas.height(), lineHeight, state.listing.files,

@@ -18,17 +18,18 @@ struct GridPoint {
 // that large is far outside any window either way.
 inline constexpr std::int64_t kGridValueLimit = std::int64_t(1) << 20;
 
+// Beside each field, the short symbol the formulas in the comments use.
 struct GridLayout {
-    std::int64_t W = 0, H = 0;  // window
-    std::int64_t N = 0;         // items of the current menu
-    std::int64_t C = 1;         // columns, at least 1
-    std::int64_t S = 0;         // icon size
-    std::int64_t HS = 0;        // highlight size
-    std::int64_t GX = 0, GY = 0;
-    std::int64_t full = 0;  // N div C
-    std::int64_t rem = 0;   // N mod C
-    std::int64_t R = 0;     // rows
-    std::int64_t T = 0;     // grid top
+    std::int64_t windowWidth = 0, windowHeight = 0;  // W, H
+    std::int64_t itemCount = 0;                      // N: items of the current menu
+    std::int64_t columns = 1;                        // C, at least 1
+    std::int64_t iconSize = 0;                       // S
+    std::int64_t highlightSize = 0;                  // HS
+    std::int64_t columnGap = 0, rowGap = 0;          // GX, GY
+    std::int64_t fullRows = 0;                       // full: N div C
+    std::int64_t partialRowItems = 0;                // rem: N mod C, 0 without a partial row
+    std::int64_t rows = 0;                           // R: full rows and the partial one
+    std::int64_t gridTop = 0;                        // T: the first row's icon top
 
     // Needs layout.Columns >= 1.
     static GridLayout compute(const ThemeLayout& layout, std::int64_t numItems);
@@ -36,11 +37,11 @@ struct GridLayout {
     // x0(m): the left edge of a row of m icons centred in the window.
     std::int64_t rowOrigin(std::int64_t m) const;
     // How far below its icon's top a label starts.
-    std::int64_t labelDrop() const { return 3 * (S / 4); }
+    std::int64_t labelDrop() const { return 3 * (iconSize / 4); }
     // Columns the partial row is moved right by its centring, as the cursor counts them.
-    std::int64_t partialRowShift() const { return (C - rem) / 2; }
+    std::int64_t partialRowShift() const { return (columns - partialRowItems) / 2; }
     // Whether index i lies in the partial row (i > N - 1 - rem).
-    bool inPartialRow(std::int64_t i) const { return i > N - 1 - rem; }
+    bool inPartialRow(std::int64_t i) const { return i > itemCount - 1 - partialRowItems; }
     // The icon position of item i (0-based), also for the grid cursor.
     GridPoint iconPosition(std::int64_t i) const;
     // The label of an icon at `icon` whose text is `textWidth` wide, row `row`.

@@ -28,7 +28,7 @@ class ItemActions {
 };
 
 // The folder list: entered by select on a LIST item; while the state's folder-list mode is
-// on, down, up and select come here and the frame shows DrawListMenu instead of the grid.
+// on, down, up and select come here and the frame shows drawListMenu instead of the grid.
 // Left, right and cancel are handled by the key handler itself.
 class FolderListActions {
   public:
@@ -37,7 +37,7 @@ class FolderListActions {
     virtual void stepDown(FrontendState& /*state*/) {}
     virtual void stepUp(FrontendState& /*state*/) {}
     virtual void startSelected(FrontendState& /*state*/) {}
-    virtual void DrawListMenu(FrontendState& /*state*/, Canvas& /*canvas*/) {}
+    virtual void drawListMenu(FrontendState& /*state*/, Canvas& /*canvas*/) {}
 };
 
 }  // namespace zum

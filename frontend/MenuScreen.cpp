@@ -78,7 +78,7 @@ void DrawMenu(const FrontendState& state, Canvas& canvas) {
     const std::string& menu = state.currentMenu;
     const MenuFile& file = state.menuFile;
     const GridLayout g = GridLayout::compute(state.layout, file.numItems(menu));
-    if (g.N <= 0) return;
+    if (g.itemCount <= 0) return;
 
     // Only rows and columns that can reach the window are looked at. An item reaches at
     // most its largest picture and its label (text box pen included) from its icon
@@ -89,20 +89,24 @@ void DrawMenu(const FrontendState& state, Canvas& canvas) {
     const std::int64_t top = std::min<std::int64_t>(0, labelDown) - pen;
     const std::int64_t bottom =
         std::max<std::int64_t>(largest.height, labelDown + canvas.text().lineHeight()) + pen;
-    const std::int64_t labelHalf = (2 * g.W + (g.S < 0 ? -g.S : g.S)) / 2 + 1;
-    const std::int64_t left = std::min<std::int64_t>(0, g.S / 2 - labelHalf) - pen;
-    const std::int64_t right = std::max<std::int64_t>(largest.width, g.S / 2 + labelHalf + 1) + pen;
+    const std::int64_t labelHalf =
+        (2 * g.windowWidth + (g.iconSize < 0 ? -g.iconSize : g.iconSize)) / 2 + 1;
+    const std::int64_t left = std::min<std::int64_t>(0, g.iconSize / 2 - labelHalf) - pen;
+    const std::int64_t right =
+        std::max<std::int64_t>(largest.width, g.iconSize / 2 + labelHalf + 1) + pen;
 
-    const IndexRange rows = openRange(g.T, g.S + g.GY, g.R, -bottom, g.H - top);
+    const IndexRange rows =
+        openRange(g.gridTop, g.iconSize + g.rowGap, g.rows, -bottom, g.windowHeight - top);
     std::int64_t budget = kMaxItemsPerFrame;
     for (std::int64_t r = rows.first; r <= rows.last && budget > 0; ++r) {
-        const std::int64_t m = r < g.full ? g.C : g.rem;
+        const std::int64_t m = r < g.fullRows ? g.columns : g.partialRowItems;
         const std::int64_t x0 = g.rowOrigin(m);
-        const std::int64_t y = g.T + r * (g.S + g.GY);
-        const IndexRange cols = openRange(x0, g.S + g.GX, m, -right, g.W - left);
+        const std::int64_t y = g.gridTop + r * (g.iconSize + g.rowGap);
+        const IndexRange cols =
+            openRange(x0, g.iconSize + g.columnGap, m, -right, g.windowWidth - left);
         for (std::int64_t c = cols.first; c <= cols.last && budget > 0; ++c, --budget) {
-            const std::int64_t item = r * g.C + c + 1;
-            const GridPoint icon{x0 + c * (g.S + g.GX), y};
+            const std::int64_t item = r * g.columns + c + 1;
+            const GridPoint icon{x0 + c * (g.iconSize + g.columnGap), y};
             canvas.draw(file.icon(menu, item), icon.x, icon.y);
             const std::string label = displayText(file.name(menu, item));
             const TextSize size = canvas.textExtent(label);
@@ -120,7 +124,7 @@ void drawFrame(FrontendState& state, Canvas& canvas, std::string_view clockText,
         canvas.fillRect(0, 0, canvas.width(), canvas.height());
     }
     if (state.folderListMode) {
-        folderList.DrawListMenu(state, canvas);
+        folderList.drawListMenu(state, canvas);
         return;
     }
     DrawCursor(state, canvas);

@@ -9,26 +9,26 @@ namespace zum {
 namespace {
 void down(FrontendState& s, const GridLayout& g) {
     std::int64_t k = s.gridCursor;
-    if (g.C <= 1) {
-        if (k + g.C < g.N) k += g.C;
-    } else if (k / g.C == g.R - 2 && g.rem != 0) {
+    if (g.columns <= 1) {
+        if (k + g.columns < g.itemCount) k += g.columns;
+    } else if (k / g.columns == g.rows - 2 && g.partialRowItems != 0) {
         // Into the centred partial row: the icon drawn below, if there is one.
-        const std::int64_t t = k + g.C - g.partialRowShift();
-        if (g.N - g.rem - 1 < t && t < g.N) k = t;
-    } else if (k + g.C < g.N) {
-        k += g.C;
+        const std::int64_t t = k + g.columns - g.partialRowShift();
+        if (g.itemCount - g.partialRowItems - 1 < t && t < g.itemCount) k = t;
+    } else if (k + g.columns < g.itemCount) {
+        k += g.columns;
     }
     s.gridCursor = static_cast<int>(k);
 }
 
 void up(FrontendState& s, const GridLayout& g) {
     std::int64_t k = s.gridCursor;
-    if (g.C <= 1) {
-        if (k - g.C >= 0) k -= g.C;
-    } else if (k / g.C == g.R - 1 && g.rem != 0) {
-        if (k - g.C >= 0) k = k - g.C + g.partialRowShift();
-    } else if (k - g.C >= 0) {
-        k -= g.C;
+    if (g.columns <= 1) {
+        if (k - g.columns >= 0) k -= g.columns;
+    } else if (k / g.columns == g.rows - 1 && g.partialRowItems != 0) {
+        if (k - g.columns >= 0) k = k - g.columns + g.partialRowShift();
+    } else if (k - g.columns >= 0) {
+        k -= g.columns;
     }
     s.gridCursor = static_cast<int>(k);
 }
@@ -106,10 +106,11 @@ void handleKey(FrontendState& state, KeyCode key, ItemActions& actions,
         }
     }
     if (key == keys.left && grid) {
-        if (state.gridCursor % g.C != 0) --state.gridCursor;
+        if (state.gridCursor % g.columns != 0) --state.gridCursor;
     }
     if (key == keys.right && grid) {
-        if (state.gridCursor % g.C != g.C - 1 && state.gridCursor + 1 < g.N) ++state.gridCursor;
+        if (state.gridCursor % g.columns != g.columns - 1 && state.gridCursor + 1 < g.itemCount)
+            ++state.gridCursor;
     }
     if (key == keys.cancel) cancel(state, folderList);
     if (key == keys.select) select(state, actions, folderList);

@@ -40,25 +40,25 @@ TEST(DefaultThemes, TwelveItemsFitBetweenTheHeaderAndTheBottom) {
         const std::int64_t labelHeight = layout.FontSize * 96 / 72 * 5 / 4 + 3;
         for (const int items : {1, 6, 7, 12}) {
             const GridLayout g = GridLayout::compute(layout, items);
-            const std::int64_t d = (g.HS - g.S) / 2;
+            const std::int64_t d = (g.highlightSize - g.iconSize) / 2;
             for (int i = 0; i < items; ++i) {
                 const GridPoint icon = g.iconPosition(i);
-                const std::int64_t row = i / g.C;
+                const std::int64_t row = i / g.columns;
                 const std::string what = std::string(t.theme) + ", " + std::to_string(items) +
                                          " items, item " + std::to_string(i + 1);
                 EXPECT_GE(icon.y - d, header) << what << ": the highlight covers the header";
                 EXPECT_GE(icon.x - d, 0) << what;
-                EXPECT_LE(icon.x + g.S + d, t.width) << what;
+                EXPECT_LE(icon.x + g.iconSize + d, t.width) << what;
                 const std::int64_t labelTop = g.labelPosition(icon, row, 0).y;
                 EXPECT_LE(labelTop + labelHeight, t.height) << what << ": the label is cut off";
                 // A label ends before the next row's highlight starts.
-                EXPECT_LE(labelTop + labelHeight, icon.y + g.S + g.GY - d) << what;
+                EXPECT_LE(labelTop + labelHeight, icon.y + g.iconSize + g.rowGap - d) << what;
             }
         }
         // Thirteen items take a fourth row: the grid moves up into the header.
         const GridLayout thirteen = GridLayout::compute(layout, 13);
-        EXPECT_EQ(thirteen.R, 4) << t.theme;
-        EXPECT_LT(thirteen.T, header) << t.theme;
+        EXPECT_EQ(thirteen.rows, 4) << t.theme;
+        EXPECT_LT(thirteen.gridTop, header) << t.theme;
     }
 }
 

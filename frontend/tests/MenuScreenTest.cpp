@@ -24,10 +24,10 @@ ThemeLayout figureLayout(int height = 480) {
 
 TEST(GridLayout, SixItemsOnFourColumns) {
     const GridLayout g = GridLayout::compute(figureLayout(), 6);
-    EXPECT_EQ(g.full, 1);
-    EXPECT_EQ(g.rem, 2);
-    EXPECT_EQ(g.R, 2);
-    EXPECT_EQ(g.T, 240);  // 240 >= 220: the grid starts at the middle
+    EXPECT_EQ(g.fullRows, 1);
+    EXPECT_EQ(g.partialRowItems, 2);
+    EXPECT_EQ(g.rows, 2);
+    EXPECT_EQ(g.gridTop, 240);  // 240 >= 220: the grid starts at the middle
     const GridPoint icons[] = {{90, 240},  {210, 240}, {330, 240},
                                {450, 240}, {210, 350}, {330, 350}};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(g.iconPosition(i), icons[i]) << "item " << i + 1;
@@ -37,7 +37,7 @@ TEST(GridLayout, SixItemsOnFourColumns) {
 }
 
 TEST(GridLayout, TallGridMovesUp) {
-    EXPECT_EQ(GridLayout::compute(figureLayout(400), 6).T, 130);  // 400 - (220 + 50)
+    EXPECT_EQ(GridLayout::compute(figureLayout(400), 6).gridTop, 130);  // 400 - (220 + 50)
 }
 
 TEST(GridLayout, EmptyMenuHighlightsTheMiddle) {
@@ -224,7 +224,7 @@ TEST_F(FrameTest, SameStateGivesEqualFramesAndACursorMoveDoesNot) {
 
 TEST_F(FrameTest, FolderListModeDrawsTheListInsteadOfTheGrid) {
     struct ListPainter : FolderListActions {
-        void DrawListMenu(FrontendState&, Canvas& canvas) override {
+        void drawListMenu(FrontendState&, Canvas& canvas) override {
             canvas.brush = {kBlue, false};
             canvas.fillRect(25, 25, 100, 100);
         }

@@ -1,4 +1,4 @@
-// The select key on every item type, the folder-list keys and DrawListMenu, with the
+// The select key on every item type, the folder-list keys and drawListMenu, with the
 // launcher, the power control and the window faked.
 #include <gtest/gtest.h>
 
