@@ -38,6 +38,11 @@ namespace {
 std::string_view upToNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
+
+// What the user is told of a program name that names no existing file.
+Error unableToFind(std::string_view exeName) {
+    return Error(formatMessage("Unable to find application %s", fileNamePart(exeName)));
+}
 }  // namespace
 
 bool LaunchProgram(std::string_view exeName, std::string_view params, int showMode, int waitMode,
@@ -45,9 +50,7 @@ bool LaunchProgram(std::string_view exeName, std::string_view params, int showMo
     exeName = upToNul(exeName);
     params = upToNul(params);
     const fs::path exe = resolveStoredName(exeName, frontEndFolder);
-    if (exeName.empty() || !isExistingFile(exe)) {
-        throw Error(formatMessage("Unable to find application %s", fileNamePart(exeName)));
-    }
+    if (exeName.empty() || !isExistingFile(exe)) throw unableToFind(exeName);
     std::string line = exe.string();
     line += ' ';
     line += params;
@@ -70,8 +73,10 @@ bool LaunchProgram(std::string_view exeName, std::string_view params, int showMo
 
 bool runLauncherItem(const LaunchSettings& settings, const fs::path& frontEndFolder,
                      ProcessLauncher& launcher, RepaintTimer& timer) {
-    if (settings.exe.empty() || !isExistingFile(resolveStoredName(settings.exe, frontEndFolder))) {
-        return false;
+    // Checked before the timer stops: nothing is started, and the frame shows the message.
+    const std::string_view exe = upToNul(settings.exe);
+    if (exe.empty() || !isExistingFile(resolveStoredName(exe, frontEndFolder))) {
+        throw unableToFind(exe);
     }
     RepaintPause pause(timer);
     LaunchProgram(settings.exe, settings.params, kShowWindow, settings.wait ? 1 : 0, launcher,

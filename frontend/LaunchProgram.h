@@ -53,11 +53,13 @@ std::filesystem::path programFolder(const std::filesystem::path& resolvedExe);
 bool LaunchProgram(std::string_view exeName, std::string_view params, int showMode, int waitMode,
                    ProcessLauncher& launcher, const std::filesystem::path& frontEndFolder);
 
-// The select key on a LAUNCHER item. An exe that names no existing file does nothing and
-// shows nothing (false). Otherwise the timer goes off, LaunchProgram runs with wait mode
-// 1 when settings.wait, the timer comes back on, and the result is true; errors of
-// LaunchProgram pass through (the timer is on again by then). After a true result with
-// settings.wait the program has ended: the front end takes the focus back.
+// The select key on a LAUNCHER item. An exe that names no existing file raises the error
+// LaunchProgram gives for it ("Unable to find application %s"), starting nothing and
+// leaving the timer alone: a dead button would leave the user guessing. Otherwise the
+// timer goes off, LaunchProgram runs with wait mode 1 when settings.wait, the timer comes
+// back on, and the result is true; errors of LaunchProgram pass through (the timer is on
+// again by then). After a true result with settings.wait the program has ended: the front
+// end takes the focus back.
 bool runLauncherItem(const LaunchSettings& settings, const std::filesystem::path& frontEndFolder,
                      ProcessLauncher& launcher, RepaintTimer& timer);
 

@@ -71,6 +71,7 @@ SCRIPT
     for i in 1 2 3 4 5 6; do printf 'Item%dName=Item %d\r\nItem%dIcon=games.bmp\r\n' $i $i $i; done
     printf 'Item1Type=LAUNCHER\r\nItem1EXE=programs\\slow start\\slow\r\nItem1Params=-x "a b"\r\nItem1Wait=1\r\n'
     printf 'Item3Type=LAUNCHER\r\nItem3EXE=Programs/Slow Start/slow\r\nItem3Params=nowait\r\nItem3Wait=0\r\n'
+    printf 'Item4Type=LAUNCHER\r\nItem4EXE=Programs\\gone\r\n'
     printf 'Item5Type=LIST\r\nItem5Path=Roms\r\nItem5EXE=Programs/Slow Start/slow\r\nItem5Params=-f\r\nItem5UseQuote=1\r\nItem5ParamsOrder=1\r\nItem5Wait=1\r\n'
   } >"$work/Menu.ini"
 }
@@ -118,6 +119,16 @@ launch-wait)
   : >"$work/hold"
   wait_for "$work/record" || fail "the program without wait did not run"
   [ "$(record_args "$work/record")" = "nowait" ] || fail "arguments: $(record_args "$work/record")"
+  # A launcher whose program is missing says so in the frame; cancel answers it.
+  key Left
+  key Down
+  expect_highlight 4 on-the-missing-program
+  key Return
+  eventually missing-program message_on_screen || fail "no message about the missing program"
+  key Escape
+  eventually answered eval "! message_on_screen" || fail "Escape did not answer the message"
+  key Right
+  expect_highlight 5 after-the-message
   kill -0 "$pid" || fail "ZumFE ended"
   ;;
 folder-list)

@@ -103,17 +103,26 @@ TEST_F(ActionsTest, LauncherStartsTheExeInItsFolderWithTheTimerOffMeanwhile) {
     }
 }
 
-TEST_F(ActionsTest, LauncherWithoutAnExistingFileDoesNothingAndSaysNothing) {
+TEST_F(ActionsTest, LauncherWithoutAnExistingFileIsShownAndTheFrontEndGoesOn) {
     cabinet.write("Emus/folder/keep", "");
     for (const std::string exe : {"", "Emus/missing", "Emus/folder", "Emus"}) {
         SCOPED_TRACE(exe);
         menu("item1type=LAUNCHER\nitem1exe=" + exe + "\n", 1);
         select(1);
     }
+    EXPECT_EQ(messages.messages,
+              (Names{"Unable to find application ", "Unable to find application missing",
+                     "Unable to find application folder", "Unable to find application Emus"}));
     EXPECT_TRUE(launcher.starts.empty());
     EXPECT_EQ(timer.stops, 0);
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(timer.running);
     EXPECT_EQ(control.focusTaken, 0);
+    // Still in the menu and driven by the keys.
+    menu("item1type=LAUNCHER\nitem1exe=Emus/gone\nitem2type=MENU\nitem2link=Sub\n", 2);
+    select(1);
+    press(vk::Right);
+    press(vk::Return);
+    EXPECT_EQ(state.currentMenu, "Sub");
 }
 
 TEST_F(ActionsTest, LaunchErrorIsShownAndTheFrontEndGoesOnWithTheTimerOn) {

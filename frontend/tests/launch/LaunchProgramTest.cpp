@@ -150,16 +150,37 @@ TEST(LauncherItem, TimerIsOffDuringTheStartAndOnAfterwardsAlsoAfterAFailure) {
     EXPECT_EQ(timer.starts, 2);
 }
 
-TEST(LauncherItem, AnExeThatIsNoFileDoesNothingAndSaysNothing) {
+TEST(LauncherItem, AnExeThatIsNoFileIsReportedAsTheFolderListReportsIt) {
     Cabinet c;
-    for (const char* exe : {"", "missing", "Emulators\\My Emu", "Roms"}) {
+    struct Case {
+        std::string exe;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"", "Unable to find application "},
+        {"missing", "Unable to find application missing"},
+        {"Emulators\\My Emu", "Unable to find application My Emu"},  // a folder
+        {"Roms", "Unable to find application Roms"},
+        {"C:\\Games\\game.exe", "Unable to find application game.exe"},
+        // Names end at a NUL byte, as for the start itself.
+        {std::string("gone.exe") + '\0' + "Emulators\\My Emu\\emu",
+         "Unable to find application gone.exe"},
+    };
+    for (const Case& k : cases) {
         LaunchSettings s;
-        s.exe = exe;
+        s.exe = k.exe;
         FakeTimer timer;
         FakeLauncher launcher;
-        EXPECT_FALSE(runLauncherItem(s, c.t.path, launcher, timer)) << exe;
-        EXPECT_TRUE(launcher.starts.empty());
-        EXPECT_EQ(timer.stops, 0);
+        try {
+            runLauncherItem(s, c.t.path, launcher, timer);
+            ADD_FAILURE() << "no error for " << k.exe;
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), k.message);
+        }
+        // Nothing is started, and the frame goes on to show the message.
+        EXPECT_TRUE(launcher.starts.empty()) << k.exe;
+        EXPECT_EQ(timer.stops, 0) << k.exe;
+        EXPECT_TRUE(timer.running) << k.exe;
     }
 }
 
