@@ -55,47 +55,135 @@ std::string momentMessage(const std::vector<std::string>& texts) {
 namespace {
 constexpr int kPanelPen = 5;
 
-// Breaks a line at blanks into pieces at most `width` wide; a word wider than that stays
-// whole.
-void wrapLine(std::string_view line, int width, const TextMeasurer& text,
-              std::vector<std::string>& out) {
-    std::string piece;
-    std::size_t start = 0;
-    while (start <= line.size()) {
-        const std::size_t blank = std::min(line.find(' ', start), line.size());
-        const std::string_view word = line.substr(start, blank - start);
-        std::string longer = piece.empty() ? std::string(word) : piece + ' ' + std::string(word);
-        if (!piece.empty() && text.measure(longer).width > width) {
-            out.push_back(std::move(piece));
-            piece = std::string(word);
-        } else {
-            piece = std::move(longer);
-        }
-        start = blank + 1;
-    }
-    out.push_back(std::move(piece));
+int widthOf(std::string_view utf8, const TextMeasurer& text) {
+    return text.measure(utf8).width;
 }
+
+// Where the UTF-8 character that starts at `i` ends.
+std::size_t characterEnd(std::string_view utf8, std::size_t i) {
+    ++i;
+    while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
+// The byte length of the longest start of `utf8` that ends at a character and is at most
+// `width` wide; one character at least, so that breaking always goes on.
+std::size_t fittingStart(std::string_view utf8, int width, const TextMeasurer& text) {
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < utf8.size(); i = characterEnd(utf8, i)) {
+        ends.push_back(characterEnd(utf8, i));
+    }
+    if (ends.empty()) return 0;
+    // Widths grow with the length: the last end that fits, by halving.
+    std::size_t fits = 0, tooWide = ends.size();
+    while (tooWide - fits > 1) {
+        const std::size_t mid = (fits + tooWide) / 2;
+        if (widthOf(utf8.substr(0, ends[mid]), text) <= width) {
+            fits = mid;
+        } else {
+            tooWide = mid;
+        }
+    }
+    return ends[fits];
+}
+
+// Breaks lines into pieces at most `width` wide, keeping no more than `limit` pieces: what
+// lies beyond them is not measured at all.
+class LineBreaker {
+  public:
+    LineBreaker(int width, std::size_t limit, const TextMeasurer& text)
+        : width_(width), limit_(limit), text_(text) {}
+
+    bool full() const { return lines_.size() >= limit_; }
+    std::vector<std::string>& lines() { return lines_; }
+
+    void add(std::string_view line) {
+        std::string piece;
+        std::size_t start = 0;
+        while (start <= line.size() && !full()) {
+            const std::size_t blank = std::min(line.find(' ', start), line.size());
+            const std::string_view word = line.substr(start, blank - start);
+            std::string longer =
+                piece.empty() ? std::string(word) : piece + ' ' + std::string(word);
+            if (!piece.empty() && widthOf(longer, text_) > width_) {
+                push(std::move(piece));
+                piece = std::string(word);
+            } else {
+                piece = std::move(longer);
+            }
+            // Only a word can make a piece too wide: it is broken where it reaches the width,
+            // down to a single character.
+            while (!full() && characterEnd(piece, 0) < piece.size() &&
+                   widthOf(piece, text_) > width_) {
+                const std::size_t cut = fittingStart(piece, width_, text_);
+                push(piece.substr(0, cut));
+                piece.erase(0, cut);
+            }
+            start = blank + 1;
+        }
+        push(std::move(piece));
+    }
+
+  private:
+    void push(std::string piece) {
+        if (!full()) lines_.push_back(std::move(piece));
+    }
+
+    int width_;
+    std::size_t limit_;
+    const TextMeasurer& text_;
+    std::vector<std::string> lines_;
+};
 }  // namespace
+
+std::vector<std::string> wrapMessage(std::string_view message, int width, int maxLines,
+                                     const TextMeasurer& text) {
+    const auto shown = static_cast<std::size_t>(std::max(maxLines, 1));
+    // One line more than is shown tells whether the message goes on.
+    LineBreaker breaker(width, shown + 1, text);
+    TextLines split(message);
+    while (!breaker.full()) {
+        const auto line = split.next();
+        if (!line) break;
+        breaker.add(*line);
+    }
+    std::vector<std::string>& lines = breaker.lines();
+    if (lines.empty()) lines.emplace_back();
+    if (lines.size() > shown) {
+        lines.resize(shown);
+        std::string& last = lines.back();
+        // Characters go from its end until the mark fits after it.
+        while (!last.empty() && widthOf(last + std::string(kMessageCut), text) > width) {
+            std::size_t start = last.size() - 1;
+            while (start > 0 && (static_cast<unsigned char>(last[start]) & 0xC0) == 0x80) --start;
+            last.erase(start);
+        }
+        last += kMessageCut;
+    }
+    return std::move(lines);
+}
 
 void DrawMessageBox(Canvas& canvas, std::string_view message, Rgb textColor) {
     const TextMeasurer& text = canvas.text();
     const int lineHeight = std::max(text.lineHeight(), 1);
     const int pad = std::max(lineHeight / 2, 6);
 
-    std::vector<std::string> lines;
-    const int wrapWidth = std::max(canvas.width() - 4 * pad, 4 * lineHeight);
-    TextLines split(message);
-    while (const auto line = split.next()) wrapLine(*line, wrapWidth, text, lines);
+    // The panel keeps a margin of `pad` inside the canvas on every side, its text a margin
+    // of `pad` inside the panel; the button stands under the text.
+    const int wrapWidth = std::max(canvas.width() - 4 * pad, 1);
+    const int buttonHeight = lineHeight + pad;
+    const int maxLines = (canvas.height() - 5 * pad - buttonHeight) / lineHeight;
+    const std::vector<std::string> lines = wrapMessage(message, wrapWidth, maxLines, text);
     int textWidth = 0;
-    for (const std::string& line : lines) textWidth = std::max(textWidth, text.measure(line).width);
+    for (const std::string& line : lines) textWidth = std::max(textWidth, widthOf(line, text));
 
     const int labelWidth = text.measure(kMessageButton).width;
-    const int buttonWidth = std::max(labelWidth + 2 * pad, 4 * lineHeight);
-    const int buttonHeight = lineHeight + pad;
+    const int buttonWidth =
+        std::min(std::max(labelWidth + 2 * pad, 4 * lineHeight), std::max(wrapWidth, labelWidth));
     const std::int64_t width = std::max(textWidth, buttonWidth) + 2 * pad;
     const std::int64_t height =
         3 * pad + static_cast<std::int64_t>(lines.size()) * lineHeight + buttonHeight;
-    // Too large for the window: its top-left part stays in sight.
+    // Larger than the window only with a font too large for it: its top-left part stays.
     const std::int64_t x = std::max<std::int64_t>((canvas.width() - width) / 2, 0);
     const std::int64_t y = std::max<std::int64_t>((canvas.height() - height) / 2, 0);
 

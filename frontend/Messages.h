@@ -71,10 +71,21 @@ std::string momentMessage(const std::vector<std::string>& texts);
 
 // The label of the message box's one button.
 inline constexpr std::string_view kMessageButton = "OK";
+// What ends the last line of a message cut short: ASCII, which every font has.
+inline constexpr std::string_view kMessageCut = "...";
 
-// The message box over the frame: the message's lines (wrapped at blanks to fit the canvas)
-// in the theme font and `textColor` on a white panel with a black frame, centred, and the
-// highlighted button under them.
+class TextMeasurer;
+
+// The message's lines as the box shows them, each at most `width` wide in `text`: its own
+// lines broken at blanks, a word wider than `width` broken where it reaches it (never inside
+// a UTF-8 character; one character a line at least). At most `maxLines` lines (1 at least):
+// a message that needs more ends its last shown line with kMessageCut.
+std::vector<std::string> wrapMessage(std::string_view message, int width, int maxLines,
+                                     const TextMeasurer& text);
+
+// The message box over the frame: the message's lines (wrapMessage, within the canvas's
+// width and height) in the theme font and `textColor` on a white panel with a black frame,
+// centred, and the highlighted button under them, inside the canvas.
 void DrawMessageBox(Canvas& canvas, std::string_view message, Rgb textColor);
 
 }  // namespace zum

@@ -153,11 +153,96 @@ TEST(DrawMessageBox, LongLinesWrapAtBlanksToFitTheWindow) {
     EXPECT_GE(box.panel->x1, 0);
     EXPECT_LE(box.panel->x2, 320);
 
-    // A word wider than the window stays whole; the panel then starts at the left edge.
+    // A word wider than the window is broken where it reaches the width; the panel stays
+    // inside the window.
     const DrawnBox wide = draw(std::string(60, 'w') + " end", 320, 240);
-    ASSERT_EQ(wide.texts.size(), 2u);
-    EXPECT_EQ(wide.texts[0]->text, std::string(60, 'w'));
-    EXPECT_EQ(wide.panel->x1, 0);
+    ASSERT_EQ(wide.texts.size(), 3u);
+    EXPECT_EQ(wide.texts[0]->text, std::string(28, 'w'));
+    EXPECT_EQ(wide.texts[2]->text, "wwww end");
+    EXPECT_GE(wide.panel->x1, 0);
+    EXPECT_LE(wide.panel->x2, 320);
+}
+
+TEST(WrapMessage, BreaksAtBlanksThenInsideWordsAndCutsWithAMark) {
+    const test::FixedMeasurer glyphs10(10, 20);
+    const std::string e = "\xc3\xa9";  // é: two bytes, 20 pixels here
+    struct Case {
+        std::string message;
+        int width;
+        int maxLines;
+        Texts lines;
+    };
+    const std::vector<Case> cases = {
+        {"short", 100, 5, {"short"}},
+        {"", 100, 3, {""}},
+        {"one two three four", 90, 5, {"one two", "three", "four"}},
+        {"first\n\nthird", 100, 5, {"first", "", "third"}},
+        // A word wider than the width: broken where it reaches it, on a line of its own.
+        {"abcdefghijkl", 50, 5, {"abcde", "fghij", "kl"}},
+        {"ab abcdefghijkl mn", 50, 5, {"ab", "abcde", "fghij", "kl mn"}},
+        // Never inside a character; one character a line when not even one fits.
+        {e + e + e + e + e, 50, 5, {e + e, e + e, e}},
+        {"abc", 5, 5, {"a", "b", "c"}},
+        // More lines than room: the last shown one ends with the mark, within the width.
+        {"aaaa bbbb cccc dddd", 50, 2, {"aaaa", "bb..."}},
+        {"aaaa bbbb", 50, 2, {"aaaa", "bbbb"}},
+        {std::string(300, 'x'), 50, 3, {"xxxxx", "xxxxx", "xx..."}},
+        {"aaaa\nbbbb\ncccc", 100, 2, {"aaaa", "bbbb..."}},
+        {"aaaa bbbb", 50, 0, {"aa..."}},  // room for none: one line still
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wrapMessage(c.message, c.width, c.maxLines, glyphs10), c.lines)
+            << c.message << " in " << c.width;
+    }
+}
+
+// A 300-character layout line in the message: at every window size down to 320 x 240 and
+// with a large font too, the text stays within the panel, the panel and its button within
+// the window, and a message too long for it ends with the mark.
+TEST(DrawMessageBox, LongMessageAndItsButtonStayInsideEveryWindow) {
+    const std::string message = "Invalid line in resolution.txt: " + std::string(300, '9') +
+                                " (a number is expected)\n" + firstFive();
+    struct Size {
+        int width, height, glyph, lineHeight;
+        bool cut;  // the message needs more lines than there is room for
+    };
+    for (const Size z :
+         {Size{320, 240, 10, 20, true}, Size{320, 240, 24, 40, true}, Size{640, 480, 10, 20, false},
+          Size{1280, 720, 12, 24, false}, Size{1920, 1080, 12, 24, false}}) {
+        SCOPED_TRACE(std::to_string(z.width) + "x" + std::to_string(z.height) + " glyph " +
+                     std::to_string(z.glyph));
+        const test::FixedMeasurer measurer(z.glyph, z.lineHeight);
+        const test::FakePictures pictures;
+        test::MessageList unused;
+        ReportOnce missing(unused);
+        Frame frame;
+        Canvas canvas(z.width, z.height, measurer, pictures, missing, frame);
+        DrawMessageBox(canvas, message, Rgb{0, 0, 128});
+        const DrawCommand* panel = nullptr;
+        const DrawCommand* button = nullptr;
+        std::vector<const DrawCommand*> texts;
+        for (const DrawCommand& c : frame) {
+            if (c.kind == Kind::Text && c.text != kMessageButton) texts.push_back(&c);
+            if (c.kind == Kind::Rectangle && c.color == kWhite) panel = &c;
+            if (c.kind == Kind::Rectangle && c.color == kBlue) button = &c;
+        }
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(button, nullptr);
+        ASSERT_FALSE(texts.empty());
+        // The panel's wide frame included.
+        EXPECT_GE(panel->x1, 3);
+        EXPECT_GE(panel->y1, 3);
+        EXPECT_LE(panel->x2, z.width - 3);
+        EXPECT_LE(panel->y2, z.height - 3);
+        EXPECT_GT(button->x1, panel->x1);
+        EXPECT_LT(button->x2, panel->x2);
+        EXPECT_GE(button->y1, texts.back()->y1 + z.lineHeight);
+        EXPECT_LT(button->y2, panel->y2);
+        for (const DrawCommand* t : texts) {
+            EXPECT_LE(t->x1 + measurer.measure(t->text).width, panel->x2) << t->text;
+        }
+        EXPECT_EQ(texts.back()->text.ends_with(kMessageCut), z.cut);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "FontLookupCache.h"
 #include "FrontendTestSupport.h"
 #include "MenuScreen.h"
+#include "Messages.h"
 #include "StartUp.h"
 #include "fontconfig_match.h"
 #include "sdl_canvas.h"
@@ -352,6 +353,66 @@ TEST_F(SdlLayerTest, MenuFrameLandsWhereTheLogicSays) {
     }
     EXPECT_GT(ink, 20);  // the text is written in the box
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// A message with a 300-character layout line, in the default theme's face and size, on a
+// 320 x 240 window: the text wraps and is cut inside the window, and the whole button shows,
+// its label on it.
+TEST_F(SdlLayerTest, LongMessageKeepsItsButtonInsideTheSmallestWindow) {
+    open(320, 240);
+    TtfText font(window->renderer(), "DejaVu Sans", 18, matchFontFile);
+    ASSERT_EQ(font.error(), "");
+    Frame frame{fill(0, 0, 320, 240, kGrey)};
+    test::MessageList messages;
+    ReportOnce reports(messages);
+    Canvas canvas(320, 240, font, *images, reports, frame);
+    DrawMessageBox(
+        canvas,
+        "Invalid line in resolution.txt: " + std::string(300, '7') + " (a number is expected)",
+        Rgb{0, 0, 128});
+    SdlCanvas sdl(window->renderer(), *images, font, ScreenFit{});
+    sdl.execute(frame);
+
+    std::vector<Uint32> pixels(320 * 240);
+    ASSERT_EQ(SDL_RenderReadPixels(window->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                   pixels.data(), 320 * 4),
+              0);
+    const auto at = [&](int x, int y) {
+        const Uint32 p = pixels[std::size_t(y) * 320 + std::size_t(x)];
+        return Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                   static_cast<std::uint8_t>(p)};
+    };
+    // The button: the box of pure blue pixels.
+    int left = 320, top = 240, right = -1, bottom = -1;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            if (at(x, y) != kBlue) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(right, 0) << "no button";
+    // Whole, inside the panel: its black outline, then the white panel, on every side.
+    EXPECT_EQ(at(left - 1, (top + bottom) / 2), kBlack);
+    EXPECT_EQ(at(right + 1, (top + bottom) / 2), kBlack);
+    EXPECT_EQ(at((left + right) / 2, bottom + 1), kBlack);
+    EXPECT_EQ(at((left + right) / 2, bottom + 2), kWhite);
+    EXPECT_EQ(at(left - 2, (top + bottom) / 2), kWhite);
+    EXPECT_GE(bottom - top + 1, font.lineHeight());
+    int label = 0;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) label += at(x, y) == kWhite ? 1 : 0;
+    }
+    EXPECT_GT(label, 20) << "no label on the button";
+    // Nothing of the box reaches the window's edges: the text was wrapped and cut within it.
+    for (int y = 0; y < 240; ++y) {
+        EXPECT_EQ(at(0, y), kGrey) << y;
+        EXPECT_EQ(at(319, y), kGrey) << y;
+    }
+    for (int x = 0; x < 320; ++x) {
+        EXPECT_EQ(at(x, 0), kGrey) << x;
+        EXPECT_EQ(at(x, 239), kGrey) << x;
+    }
 }
 
 // A 640 x 480 theme on a 1280 x 720 screen: one and a half times, 160 pixels of black bar
