@@ -19,7 +19,7 @@ bool windowManagerRuns(std::optional<unsigned long> rootNames,
 CloseRequest closeRequestFor(bool offersDeleteWindow, bool windowManagerRunning) {
     if (offersDeleteWindow) return CloseRequest::DeleteWindowMessage;
     if (windowManagerRunning) return CloseRequest::AskWindowManager;
-    return CloseRequest::None;
+    return CloseRequest::LeaveToSignals;
 }
 
 }  // namespace zum

@@ -30,7 +30,7 @@ bool windowManagerRuns(std::optional<unsigned long> rootNames,
 enum class CloseRequest {
     DeleteWindowMessage,  // the window offers WM_DELETE_WINDOW: send it
     AskWindowManager,     // _NET_CLOSE_WINDOW to the root, for the window manager to do
-    None,                 // neither: the program gets its signals later
+    LeaveToSignals,       // neither: the program gets its signals later
 };
 CloseRequest closeRequestFor(bool offersDeleteWindow, bool windowManagerRunning);
 
@@ -59,8 +59,10 @@ class ProgramWindowWatch {
   public:
     virtual ~ProgramWindowWatch() = default;
     virtual int fd() const = 0;
-    // Called as a waited-for program starts: events from before it no longer count.
+    // Called just before a waited-for program starts: events from before it do not count.
     virtual void beginWait() = 0;
+    // Called when the wait is over, whatever ended it.
+    virtual void endWait() = 0;
     // Reads what the descriptor holds; `programProcesses` run the waited-for program.
     virtual void handleEvents(const std::vector<int>& programProcesses) = 0;
 };

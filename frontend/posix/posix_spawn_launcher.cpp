@@ -89,11 +89,18 @@ class StartedPrograms : public StartedProgramProcesses {
         released_.insert(root);
     }
 
+    struct Refresh {
+        std::vector<int> running;  // its processes that still run
+        bool reaped = false;       // some ended ones were reaped now
+    };
+
     // Reaps what of `root`'s program has ended and returns its processes that still run.
     // `root` also takes the orphans nobody knew yet: it is the program whose process ended.
-    std::vector<int> refresh(int root) {
+    // The table is read one process after the other: a process reaped now may have left
+    // children that the same reading missed, so after a reaping the caller reads again.
+    Refresh refresh(int root) {
+        Refresh result;
         std::vector<int> ended;
-        std::vector<int> running;
         {
             std::lock_guard lock(mutex_);
             const std::vector<ProcessLine> table = attribute(root);
@@ -101,20 +108,20 @@ class StartedPrograms : public StartedProgramProcesses {
                 const auto owner = known_.find(line.row.pid);
                 if (owner == known_.end() || owner->second != root) continue;
                 if (!line.ended) {
-                    running.push_back(line.row.pid);
+                    result.running.push_back(line.row.pid);
                 } else if (line.row.parent == self_) {
                     ended.push_back(line.row.pid);
                 }
             }
-            // Its ended processes are reaped below.
-            if (running.empty()) forget(root);
+            if (result.running.empty() && ended.empty()) forget(root);
         }
         for (const int pid : ended) {
             int status = 0;
             while (waitpid(pid, &status, WNOHANG) < 0 && errno == EINTR) {
             }
         }
-        return running;
+        result.reaped = !ended.empty();
+        return result;
     }
 
     std::vector<int> running() override {
@@ -177,10 +184,12 @@ void waitForProgram(StartedPrograms& programs, int root, int stopFd, ProgramWind
         for (const auto& [pid, fd] : pidFds) close(fd);
         pidFds.clear();
     };
-    if (windows) windows->beginWait();
     for (;;) {
-        const std::vector<int> running = programs.refresh(root);
-        if (running.empty()) break;
+        const auto [running, reaped] = programs.refresh(root);
+        if (running.empty()) {
+            if (reaped) continue;
+            break;
+        }
         // A process descriptor for each process, dropping those of the ended ones.
         std::map<int, int> next;
         bool vanished = false;
@@ -288,6 +297,15 @@ class PosixSpawnLauncherImpl : public PosixSpawnLauncher {
         argv.reserve(request.argv.size() + 1);
         for (const std::string& arg : request.argv) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
+
+        // The watch starts before the program, which may map its window at once.
+        struct WindowWait {
+            ProgramWindowWatch* watch;
+            ~WindowWait() {
+                if (watch) watch->endWait();
+            }
+        } windowWait{request.wait ? windows_ : nullptr};
+        if (windowWait.watch) windowWait.watch->beginWait();
 
         pid_t pid = 0;
         rc = posix_spawn(&pid, program.c_str(), actions.get(), attr.get(), argv.data(), environ);
