@@ -2,7 +2,8 @@
  *
  * Usage: window_recorder <record file> [--ignore-close] [--ignore-term] [--exit-on-focus]
  * Lines appended to the record file, each as it happens:
- *   "mapped <ns>"    its window is mapped (monotonic ns)
+ *   "mapping <ns>"   it asks for its window to be mapped (monotonic ns)
+ *   "mapped <ns>"    its window is mapped
  *   "focus <ns>"     its window has the input focus
  *   "key <keysym>"   a key pressed in it; Escape ends the program
  *   "close ignored"  WM_DELETE_WINDOW came and --ignore-close is given (else it ends)
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(display, window, &deleteWindow, 1);
     XSelectInput(display, window, KeyPressMask | FocusChangeMask | StructureNotifyMask);
+    timed("mapping");
     XMapWindow(display, window);
     int focused = 0;
     for (;;) {
