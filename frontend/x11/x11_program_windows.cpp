@@ -225,10 +225,33 @@ class X11ProgramWindowCloser : public ProgramWindowCloser {
 
 }  // namespace
 
+namespace {
+// The connection is made at the first waited-for start, not at the front end's.
+class LateX11ProgramWindowWatch : public ProgramWindowWatch {
+  public:
+    int fd() const override { return watch_ ? watch_->fd() : -1; }
+    void beginWait() override {
+        if (!watch_) {
+            DisplayPtr display = openDisplay();
+            if (!display) return;
+            watch_ = std::make_unique<X11ProgramWindowWatch>(std::move(display));
+        }
+        watch_->beginWait();
+    }
+    void endWait() override {
+        if (watch_) watch_->endWait();
+    }
+    void handleEvents(const std::vector<int>& programProcesses) override {
+        if (watch_) watch_->handleEvents(programProcesses);
+    }
+
+  private:
+    std::unique_ptr<X11ProgramWindowWatch> watch_;
+};
+}  // namespace
+
 std::unique_ptr<ProgramWindowWatch> makeX11ProgramWindowWatch() {
-    DisplayPtr display = openDisplay();
-    if (!display) return nullptr;
-    return std::make_unique<X11ProgramWindowWatch>(std::move(display));
+    return std::make_unique<LateX11ProgramWindowWatch>();
 }
 
 namespace {

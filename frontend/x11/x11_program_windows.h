@@ -9,8 +9,9 @@
 
 namespace zum {
 
-// Watches the windows mapped on the display of $DISPLAY while a program is waited for;
-// none when there is no display. Used on one thread (the one that waits).
+// Watches the windows mapped on the display of $DISPLAY while a program is waited for, over
+// a connection made at the first wait; without a display it does nothing. Used on one
+// thread (the one that waits).
 std::unique_ptr<ProgramWindowWatch> makeX11ProgramWindowWatch();
 
 // Asks the windows of processes to close (WM_DELETE_WINDOW, or _NET_CLOSE_WINDOW through
