@@ -69,13 +69,12 @@ int runZumFE(int argc, char** argv) {
         MainWindow window(folder, std::move(links));
         // Without a window manager the started program's first window gets the focus from
         // the front end, which waits for the program.
-        const auto windowWatch = makeX11ProgramWindowWatch();
-        const auto launcher = makePosixSpawnLauncher(terminationFd(), windowWatch.get());
+        const X11ProgramWindows programWindows = makeX11ProgramWindows();
+        const auto launcher = makePosixSpawnLauncher(terminationFd(), programWindows.watch.get());
         // ZumJoy closes the program in front over the session bus. The grace periods are
         // shortened by the tests.
-        const auto windowCloser = makeX11ProgramWindowCloser();
         ProgramClose programClose(
-            launcher->startedProcesses(), *windowCloser,
+            launcher->startedProcesses(), *programWindows.closer,
             closeGraceFrom(std::getenv("ZUM_CLOSE_TERM_MS"), std::getenv("ZUM_CLOSE_KILL_MS")));
         const auto busService = startFrontEndBusService(programClose);
         const auto power = makeSdBusPowerControl();

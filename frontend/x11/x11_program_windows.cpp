@@ -97,13 +97,33 @@ class Connection {
     Atom supportingWmCheck_;
 };
 
+// The window the focus was handed to while the current wait lasts: a window that names no
+// process is known as the program's this way, so that its close can ask it too. Shared by
+// the watch (the waiting thread) and the closer (the bus thread).
+class HandedOver {
+  public:
+    void set(Window window) {
+        std::lock_guard lock(mutex_);
+        window_ = window;
+    }
+    Window get() const {
+        std::lock_guard lock(mutex_);
+        return window_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    Window window_ = None;
+};
+
 DisplayPtr openDisplay() {
     return DisplayPtr(XOpenDisplay(nullptr));
 }
 
 class X11ProgramWindowWatch : public ProgramWindowWatch {
   public:
-    explicit X11ProgramWindowWatch(DisplayPtr display) : x_(std::move(display)) {}
+    X11ProgramWindowWatch(DisplayPtr display, std::shared_ptr<HandedOver> handedOver)
+        : x_(std::move(display)), handedOver_(std::move(handedOver)) {}
 
     int fd() const override { return ConnectionNumber(x_.display()); }
 
@@ -115,6 +135,7 @@ class X11ProgramWindowWatch : public ProgramWindowWatch {
     }
 
     void endWait() override {
+        handedOver_->set(None);
         XSelectInput(x_.display(), x_.root(), NoEventMask);
         XSync(x_.display(), True);
     }
@@ -134,6 +155,7 @@ class X11ProgramWindowWatch : public ProgramWindowWatch {
                 XRaiseWindow(x_.display(), window);
                 XSetInputFocus(x_.display(), window, RevertToParent, CurrentTime);
                 XFlush(x_.display());
+                handedOver_->set(window);
             }
         }
     }
@@ -141,12 +163,14 @@ class X11ProgramWindowWatch : public ProgramWindowWatch {
   private:
     Connection x_;
     FocusHandover handover_;
+    std::shared_ptr<HandedOver> handedOver_;
 };
 
 class X11ProgramWindowCloser : public ProgramWindowCloser {
   public:
-    explicit X11ProgramWindowCloser(DisplayPtr display)
+    X11ProgramWindowCloser(DisplayPtr display, std::shared_ptr<HandedOver> handedOver)
         : x_(std::move(display)),
+          handedOver_(std::move(handedOver)),
           protocols_(XInternAtom(x_.display(), "WM_PROTOCOLS", False)),
           deleteWindow_(XInternAtom(x_.display(), "WM_DELETE_WINDOW", False)),
           closeWindow_(XInternAtom(x_.display(), "_NET_CLOSE_WINDOW", False)) {}
@@ -190,8 +214,10 @@ class X11ProgramWindowCloser : public ProgramWindowCloser {
     // True when the window is one of `processes`' (asked or not).
     bool askIfOwned(Window window, const std::vector<int>& processes, bool managed) {
         const auto owner = x_.ownerOf(window);
-        if (!owner || std::find(processes.begin(), processes.end(), *owner) == processes.end())
-            return false;
+        const bool owned =
+            owner ? std::find(processes.begin(), processes.end(), *owner) != processes.end()
+                  : window == handedOver_->get();
+        if (!owned) return false;
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.format = 32;
@@ -218,6 +244,7 @@ class X11ProgramWindowCloser : public ProgramWindowCloser {
     }
 
     Connection x_;
+    std::shared_ptr<HandedOver> handedOver_;
     Atom protocols_;
     Atom deleteWindow_;
     Atom closeWindow_;
@@ -229,12 +256,14 @@ namespace {
 // The connection is made at the first waited-for start, not at the front end's.
 class LateX11ProgramWindowWatch : public ProgramWindowWatch {
   public:
+    explicit LateX11ProgramWindowWatch(std::shared_ptr<HandedOver> handedOver)
+        : handedOver_(std::move(handedOver)) {}
     int fd() const override { return watch_ ? watch_->fd() : -1; }
     void beginWait() override {
         if (!watch_) {
             DisplayPtr display = openDisplay();
             if (!display) return;
-            watch_ = std::make_unique<X11ProgramWindowWatch>(std::move(display));
+            watch_ = std::make_unique<X11ProgramWindowWatch>(std::move(display), handedOver_);
         }
         watch_->beginWait();
     }
@@ -246,34 +275,36 @@ class LateX11ProgramWindowWatch : public ProgramWindowWatch {
     }
 
   private:
+    std::shared_ptr<HandedOver> handedOver_;
     std::unique_ptr<X11ProgramWindowWatch> watch_;
 };
-}  // namespace
 
-std::unique_ptr<ProgramWindowWatch> makeX11ProgramWindowWatch() {
-    return std::make_unique<LateX11ProgramWindowWatch>();
-}
-
-namespace {
 // The connection is made at the first close: most evenings have none.
 class LateX11ProgramWindowCloser : public ProgramWindowCloser {
   public:
+    explicit LateX11ProgramWindowCloser(std::shared_ptr<HandedOver> handedOver)
+        : handedOver_(std::move(handedOver)) {}
     void askToClose(const std::vector<int>& processes) override {
         if (!closer_) {
             DisplayPtr display = openDisplay();
             if (!display) return;
-            closer_ = std::make_unique<X11ProgramWindowCloser>(std::move(display));
+            closer_ = std::make_unique<X11ProgramWindowCloser>(std::move(display), handedOver_);
         }
         closer_->askToClose(processes);
     }
 
   private:
+    std::shared_ptr<HandedOver> handedOver_;
     std::unique_ptr<X11ProgramWindowCloser> closer_;
 };
 }  // namespace
 
-std::unique_ptr<ProgramWindowCloser> makeX11ProgramWindowCloser() {
-    return std::make_unique<LateX11ProgramWindowCloser>();
+X11ProgramWindows makeX11ProgramWindows() {
+    auto handedOver = std::make_shared<HandedOver>();
+    X11ProgramWindows windows;
+    windows.watch = std::make_unique<LateX11ProgramWindowWatch>(handedOver);
+    windows.closer = std::make_unique<LateX11ProgramWindowCloser>(handedOver);
+    return windows;
 }
 
 }  // namespace zum

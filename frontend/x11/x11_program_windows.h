@@ -9,14 +9,17 @@
 
 namespace zum {
 
-// Watches the windows mapped on the display of $DISPLAY while a program is waited for, over
-// a connection made at the first wait; without a display it does nothing. Used on one
-// thread (the one that waits).
-std::unique_ptr<ProgramWindowWatch> makeX11ProgramWindowWatch();
-
-// Asks the windows of processes to close (WM_DELETE_WINDOW, or _NET_CLOSE_WINDOW through
-// a window manager), over a connection made at the first request; without a display it
-// asks nothing. Used on one thread.
-std::unique_ptr<ProgramWindowCloser> makeX11ProgramWindowCloser();
+struct X11ProgramWindows {
+    // Watches the windows mapped on the display of $DISPLAY while a program is waited for,
+    // over a connection made at the first wait; without a display it does nothing. Used on
+    // one thread (the one that waits).
+    std::unique_ptr<ProgramWindowWatch> watch;
+    // Asks the windows of processes to close (WM_DELETE_WINDOW, or _NET_CLOSE_WINDOW through
+    // a window manager), over a connection made at the first request; without a display it
+    // asks nothing. Used on one thread. A window that names no process is asked too when
+    // the watch handed it the focus in the wait that lasts.
+    std::unique_ptr<ProgramWindowCloser> closer;
+};
+X11ProgramWindows makeX11ProgramWindows();
 
 }  // namespace zum

@@ -75,6 +75,42 @@ class X11 : public ::testing::Test {
         return w;
     }
 
+    // The close requests that `closer` sends for `processes`, as "delete <name>" (a
+    // WM_DELETE_WINDOW message) or "manager closes <name>" (_NET_CLOSE_WINDOW to the root),
+    // sorted. A message of the test's own, sent to `marker` after them, marks their end.
+    std::vector<std::string> closeRequests(ProgramWindowCloser& closer,
+                                           const std::vector<int>& processes,
+                                           const std::vector<std::pair<Window, std::string>>& names,
+                                           Window marker) {
+        const Atom done = atom("ZUM_TEST_DONE");
+        closer.askToClose(processes);
+        XEvent sent{};
+        sent.xclient.type = ClientMessage;
+        sent.xclient.window = marker;
+        sent.xclient.message_type = done;
+        sent.xclient.format = 32;
+        XSendEvent(display_, marker, False, NoEventMask, &sent);
+        XFlush(display_);
+        std::vector<std::string> seen;
+        for (;;) {
+            XEvent e;
+            XNextEvent(display_, &e);
+            if (e.type != ClientMessage) continue;
+            if (e.xclient.message_type == done) break;
+            std::string name = "unknown";
+            for (const auto& [w, n] : names)
+                if (w == e.xclient.window) name = n;
+            if (e.xclient.message_type == atom("WM_PROTOCOLS") &&
+                Atom(e.xclient.data.l[0]) == atom("WM_DELETE_WINDOW")) {
+                seen.push_back("delete " + name);
+            } else if (e.xclient.message_type == atom("_NET_CLOSE_WINDOW")) {
+                seen.push_back("manager closes " + name);
+            }
+        }
+        std::sort(seen.begin(), seen.end());
+        return seen;
+    }
+
     Display* display_ = nullptr;
     Window root_ = None;
     Atom check_ = None;
@@ -98,8 +134,7 @@ TEST_F(X11, TheProgramsFirstWindowGetsTheFocusOnlyWithoutAWindowManager) {
         if (c.manager != Manager::Absent) pretendWindowManager(c.manager == Manager::Running);
         XSetInputFocus(display_, PointerRoot, RevertToPointerRoot, CurrentTime);
         XSync(display_, False);
-        const auto watch = makeX11ProgramWindowWatch();
-        ASSERT_TRUE(watch);
+        const auto watch = makeX11ProgramWindows().watch;
         watch->beginWait();
         // Mapped in this order: a menu, another process's window, the program's window, and
         // the program's second window, which must not take the focus from the first.
@@ -123,10 +158,6 @@ TEST_F(X11, TheProgramsFirstWindowGetsTheFocusOnlyWithoutAWindowManager) {
 }
 
 TEST_F(X11, AProgramsWindowsAreAskedToCloseAsTheyOfferIt) {
-    const Atom protocols = atom("WM_PROTOCOLS");
-    const Atom deleteWindow = atom("WM_DELETE_WINDOW");
-    const Atom closeWindow = atom("_NET_CLOSE_WINDOW");
-    const Atom done = atom("ZUM_TEST_DONE");
     for (const bool managed : {false, true}) {
         SCOPED_TRACE(managed ? "with a window manager" : "without a window manager");
         XDeleteProperty(display_, root_, check_);
@@ -141,31 +172,10 @@ TEST_F(X11, AProgramsWindowsAreAskedToCloseAsTheyOfferIt) {
         const Window other = window(kOther, None, false, true);
         XSync(display_, False);
 
-        makeX11ProgramWindowCloser()->askToClose({kProgram, kProgram + 1});
-        // A message of the test's own after the closer's, which have all been handled.
-        XEvent marker{};
-        marker.xclient.type = ClientMessage;
-        marker.xclient.window = other;
-        marker.xclient.message_type = done;
-        marker.xclient.format = 32;
-        XSendEvent(display_, other, False, NoEventMask, &marker);
-        XFlush(display_);
-
-        std::vector<std::string> seen;
-        for (;;) {
-            XEvent e;
-            XNextEvent(display_, &e);
-            if (e.type != ClientMessage) continue;
-            if (e.xclient.message_type == done) break;
-            const Window w = e.xclient.window;
-            const std::string name = w == offers ? "offers" : w == plain ? "plain" : "other";
-            if (e.xclient.message_type == protocols && Atom(e.xclient.data.l[0]) == deleteWindow) {
-                seen.push_back("delete " + name);
-            } else if (e.xclient.message_type == closeWindow) {
-                seen.push_back("manager closes " + name);
-            }
-        }
-        std::sort(seen.begin(), seen.end());
+        const auto closer = std::move(makeX11ProgramWindows().closer);
+        const std::vector<std::string> seen =
+            closeRequests(*closer, {kProgram, kProgram + 1},
+                          {{offers, "offers"}, {plain, "plain"}, {other, "other"}}, other);
         if (managed) {
             EXPECT_EQ(seen, (std::vector<std::string>{"delete offers", "manager closes plain"}));
         } else {
@@ -179,6 +189,29 @@ TEST_F(X11, AProgramsWindowsAreAskedToCloseAsTheyOfferIt) {
         }
         XSync(display_, False);
     }
+}
+
+// Many X programs do not say which process they are: the window handed the focus in the
+// wait is known as the program's all the same, until the wait is over.
+TEST_F(X11, AWindowThatNamesNoProcessIsAskedToCloseWhileItsWaitLasts) {
+    XDeleteProperty(display_, root_, check_);
+    const X11ProgramWindows windows = makeX11ProgramWindows();
+    windows.watch->beginWait();
+    const Window unnamed = window(0, None, false, true);
+    const Window stranger = window(0, None, false, true);  // never mapped in the wait
+    XMapWindow(display_, unnamed);
+    XSync(display_, False);
+    pollfd p{windows.watch->fd(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, -1), 1);
+    windows.watch->handleEvents({kProgram});
+    while (poll(&p, 1, 0) == 1) windows.watch->handleEvents({kProgram});
+    ASSERT_EQ(focus(), unnamed);
+    const std::vector<std::pair<Window, std::string>> names = {{unnamed, "unnamed"},
+                                                               {stranger, "stranger"}};
+    EXPECT_EQ(closeRequests(*windows.closer, {kProgram}, names, stranger),
+              (std::vector<std::string>{"delete unnamed"}));
+    windows.watch->endWait();
+    EXPECT_TRUE(closeRequests(*windows.closer, {kProgram}, names, stranger).empty());
 }
 
 }  // namespace
