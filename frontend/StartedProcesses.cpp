@@ -6,7 +6,7 @@ namespace zum {
 
 std::map<int, int> attributeToPrograms(const std::vector<ProcessRow>& table, int self,
                                        int selfSession, const std::set<int>& roots,
-                                       const std::map<int, int>& known, int fallbackRoot) {
+                                       const std::map<int, int>& known) {
     std::unordered_map<int, const ProcessRow*> byPid;
     for (const ProcessRow& row : table) byPid[row.pid] = &row;
 
@@ -34,8 +34,8 @@ std::map<int, int> attributeToPrograms(const std::vector<ProcessRow>& table, int
                 result = parentProgram;
             } else if (roots.count(p.session)) {
                 result = p.session;
-            } else if (childOfSelf && p.session != selfSession) {
-                result = fallbackRoot;
+            } else if (childOfSelf && p.session != selfSession && roots.count(p.named)) {
+                result = p.named;
             }
         }
         program[pid] = result;
@@ -48,6 +48,12 @@ std::map<int, int> attributeToPrograms(const std::vector<ProcessRow>& table, int
         if (root != 0) result[row.pid] = root;
     }
     return result;
+}
+
+bool needsEnvironment(const ProcessRow& row, int self, int selfSession, const std::set<int>& roots,
+                      const std::map<int, int>& known) {
+    return row.parent == self && row.session != selfSession && !roots.count(row.pid) &&
+           !roots.count(row.session) && !known.count(row.pid);
 }
 
 }  // namespace zum

@@ -16,12 +16,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <thread>
 
 #include "Error.h"
@@ -75,12 +78,37 @@ std::vector<ProcessLine> readProcessTable() {
     return table;
 }
 
+// Every started program gets this variable, which what it starts inherits: an orphan that
+// left the program's session before the front end saw it is still known as the program's,
+// and a daemon that a library of the front end leaves behind is not taken for one.
+constexpr std::string_view kProgramMark = "ZUM_STARTED_PROGRAM=";
+
+// A mark no other start of this process has given.
+std::string newProgramMark() {
+    static std::atomic<unsigned long> count{0};
+    return std::to_string(getpid()) + "." + std::to_string(++count);
+}
+
+// The value of the mark in the environment of `pid`; empty when it has none.
+std::string programMarkOf(int pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/environ", pid);
+    std::ifstream in(path, std::ios::binary);
+    std::string entry;
+    while (std::getline(in, entry, '\0')) {
+        if (entry.compare(0, kProgramMark.size(), kProgramMark) == 0)
+            return entry.substr(kProgramMark.size());
+    }
+    return {};
+}
+
 // The programs started through one launcher and the processes each has started.
 class StartedPrograms : public StartedProgramProcesses {
   public:
-    void add(int root) {
+    void add(int root, const std::string& mark) {
         std::lock_guard lock(mutex_);
         roots_.insert(root);
+        marks_[mark] = root;
     }
 
     // Left to run by itself: its processes are no longer waited for or reaped.
@@ -95,7 +123,6 @@ class StartedPrograms : public StartedProgramProcesses {
     };
 
     // Reaps what of `root`'s program has ended and returns its processes that still run.
-    // `root` also takes the orphans nobody knew yet: it is the program whose process ended.
     // The table is read one process after the other: a process reaped now may have left
     // children that the same reading missed, so after a reaping the caller reads again.
     Refresh refresh(int root) {
@@ -103,9 +130,15 @@ class StartedPrograms : public StartedProgramProcesses {
         std::vector<int> ended;
         {
             std::lock_guard lock(mutex_);
-            const std::vector<ProcessLine> table = attribute(root);
+            const std::vector<ProcessLine> table = attribute();
             for (const ProcessLine& line : table) {
                 const auto owner = known_.find(line.row.pid);
+                // An orphan that lived and ended between two readings is placed nowhere;
+                // nobody but the front end can reap it.
+                if (owner == known_.end() && line.ended && line.row.parent == self_ &&
+                    line.row.session != session_) {
+                    ended.push_back(line.row.pid);
+                }
                 if (owner == known_.end() || owner->second != root) continue;
                 if (!line.ended) {
                     result.running.push_back(line.row.pid);
@@ -127,7 +160,7 @@ class StartedPrograms : public StartedProgramProcesses {
     std::vector<int> running() override {
         std::lock_guard lock(mutex_);
         std::vector<int> result;
-        for (const ProcessLine& line : attribute(0)) {
+        for (const ProcessLine& line : attribute()) {
             const auto owner = known_.find(line.row.pid);
             if (owner != known_.end() && !released_.count(owner->second) && !line.ended)
                 result.push_back(line.row.pid);
@@ -140,21 +173,29 @@ class StartedPrograms : public StartedProgramProcesses {
 
   private:
     // Reads the table and brings the attribution up to date; mutex_ held.
-    std::vector<ProcessLine> attribute(int fallbackRoot) {
+    std::vector<ProcessLine> attribute() {
         std::vector<ProcessLine> table = readProcessTable();
-        std::vector<ProcessRow> rows;
-        rows.reserve(table.size());
-        for (const ProcessLine& line : table) rows.push_back(line.row);
         std::set<int> roots = roots_;
         roots.insert(released_.begin(), released_.end());
-        known_ = attributeToPrograms(rows, self_, session_, roots, known_,
-                                     released_.count(fallbackRoot) ? 0 : fallbackRoot);
+        std::vector<ProcessRow> rows;
+        rows.reserve(table.size());
+        for (const ProcessLine& line : table) {
+            rows.push_back(line.row);
+            if (needsEnvironment(line.row, self_, session_, roots, known_)) {
+                const auto mark = marks_.find(programMarkOf(line.row.pid));
+                if (mark != marks_.end()) rows.back().named = mark->second;
+            }
+        }
+        known_ = attributeToPrograms(rows, self_, session_, roots, known_);
         return table;
     }
 
     // mutex_ held.
     void forget(int root) {
         roots_.erase(root);
+        for (auto it = marks_.begin(); it != marks_.end();) {
+            it = it->second == root ? marks_.erase(it) : std::next(it);
+        }
         for (auto it = known_.begin(); it != known_.end();) {
             it = it->second == root ? known_.erase(it) : std::next(it);
         }
@@ -169,7 +210,8 @@ class StartedPrograms : public StartedProgramProcesses {
     const int session_ = getsid(0);
     std::set<int> roots_;
     std::set<int> released_;
-    std::map<int, int> known_;  // pid -> the root of its program
+    std::map<int, int> known_;          // pid -> the root of its program
+    std::map<std::string, int> marks_;  // the mark in a program's environment -> its root
 };
 
 bool readable(const pollfd& p) {
@@ -307,10 +349,22 @@ class PosixSpawnLauncherImpl : public PosixSpawnLauncher {
         } windowWait{request.wait ? windows_ : nullptr};
         if (windowWait.watch) windowWait.watch->beginWait();
 
+        // The front end's environment with the program's mark.
+        const std::string mark = newProgramMark();
+        const std::string markEntry = std::string(kProgramMark) + mark;
+        std::vector<char*> envp;
+        for (char** e = environ; *e; ++e) {
+            if (std::string_view(*e).substr(0, kProgramMark.size()) != kProgramMark)
+                envp.push_back(*e);
+        }
+        envp.push_back(const_cast<char*>(markEntry.c_str()));
+        envp.push_back(nullptr);
+
         pid_t pid = 0;
-        rc = posix_spawn(&pid, program.c_str(), actions.get(), attr.get(), argv.data(), environ);
+        rc =
+            posix_spawn(&pid, program.c_str(), actions.get(), attr.get(), argv.data(), envp.data());
         if (rc != 0) throw Error(systemErrorMessage(rc));
-        programs_->add(pid);
+        programs_->add(pid, mark);
 
         if (request.wait) {
             waitForProgram(*programs_, pid, stopWaitingFd_, windows_);
