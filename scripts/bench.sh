@@ -14,6 +14,8 @@ for b in common_ini_bench frontend_frame_bench joymapper_poll_bench launch_folde
 done
 echo "== ZumFE session (first frame, idle CPU, memory)"
 bash bench/frontend_session.sh "$build"
+echo "== ZumFE: a started program's window to its focus, CloseProgram to the menu's frame"
+bash bench/launch_focus.sh "$build"
 echo "== ZumJoy button press to key on the X server"
 bash bench/joymapper_latency.sh "$build"
 echo "== ZumJoy idle CPU and memory"

@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <utility>
@@ -16,10 +17,12 @@
 #include "fontconfig_match.h"
 #include "langinfo_clock.h"
 #include "posix_spawn_launcher.h"
+#include "sdbus_front_end_service.h"
 #include "sdbus_power_control.h"
 #include "sdl_main_window.h"
 #include "termination_signals.h"
 #include "x11_event_wait.h"
+#include "x11_program_windows.h"
 
 namespace zum {
 
@@ -64,7 +67,16 @@ int runZumFE(int argc, char** argv) {
             return makeX11EventWait(sdlWindow, terminationFd());
         };
         MainWindow window(folder, std::move(links));
-        const auto launcher = makePosixSpawnLauncher(terminationFd());
+        // Without a window manager the started program's first window gets the focus from
+        // the front end, which waits for the program.
+        const X11ProgramWindows programWindows = makeX11ProgramWindows();
+        const auto launcher = makePosixSpawnLauncher(terminationFd(), programWindows.watch.get());
+        // ZumJoy closes the program in front over the session bus. The grace periods are
+        // shortened by the tests.
+        ProgramClose programClose(
+            launcher->startedProcesses(), *programWindows.closer,
+            closeGraceFrom(std::getenv("ZUM_CLOSE_TERM_MS"), std::getenv("ZUM_CLOSE_KILL_MS")));
+        const auto busService = startFrontEndBusService(programClose);
         const auto power = makeSdBusPowerControl();
         FrontendItemActions actions(folder, *launcher, *power, window.repaintTimerControl(),
                                     window.control());

@@ -3,13 +3,16 @@
 # through xdotool; screenshots, the X input focus and the record that the recording
 # program leaves show what happened.
 # Usage: e2e_actions.sh <ZumFE> <default cabinet folder> <launch_recorder>
-#                       <launch-wait|folder-list|system-menu> [shots folder]
+#                       <launch-wait|folder-list|system-menu|launch-focus|
+#                        launch-leaves-child|close-program> [shots folder]
+#                       [launch_window_recorder]
 set -euo pipefail
 zumfe=$1
 cabinet=$2
 recorder=$(realpath "$3")
 scenario=$4
 shots=${5:-}
+window_recorder=${6:+$(realpath "$6")}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zumfe-actions-XXXXXX")
 work=$(cd "$work" && pwd -P)
@@ -76,7 +79,127 @@ SCRIPT
   } >"$work/Menu.ini"
 }
 
+# One item that starts the window recorder with its record file and `$1`, waited for.
+window_menu() {
+  mkdir -p "$work/Programs"
+  cp "$window_recorder" "$work/Programs/window_recorder"
+  {
+    printf '[Main]\r\nNumItems=6\r\n'
+    for i in 1 2 3 4 5 6; do printf 'Item%dName=Item %d\r\nItem%dIcon=games.bmp\r\n' $i $i $i; done
+    printf 'Item1Type=LAUNCHER\r\nItem1EXE=Programs/window_recorder\r\nItem1Params=%s %s\r\nItem1Wait=1\r\n' \
+      "$work/window-record" "${1:-}"
+  } >"$work/Menu.ini"
+}
+recorded() { grep -qx "$1" "$work/window-record" 2>/dev/null; }
+recorder_window() { xdotool search --name '^Window Recorder$' 2>/dev/null | head -n 1; }
+recorder_focused() {
+  local w
+  w=$(recorder_window) && [ -n "$w" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ]
+}
+# Starts the window recorder from item 1 and waits until it has the focus.
+start_window_recorder() {
+  expect_highlight 1 start
+  wait_until focused || fail "ZumFE does not have the focus at start"
+  key Return
+  wait_until recorder_focused || fail "the started program did not get the focus"
+  wait_until grep -q '^focus ' "$work/window-record" || fail "the program saw no focus"
+}
+
 case "$scenario" in
+launch-focus)
+  # No window manager: the front end hands the focus to the program and takes it back.
+  window_menu
+  start
+  start_window_recorder
+  key a
+  wait_until recorded "key a" || fail "the key did not reach the program"
+  shot program-in-front
+  # Escape ends the program; the next key is the front end's again.
+  key Escape
+  wait_until focused || fail "the front end did not take the focus back"
+  key Right
+  expect_highlight 2 after-the-program
+  recorded "key Right" && fail "the program got the front end's key"
+  [ "$(grep -c '^key ' "$work/window-record")" = 2 ] || fail "keys: $(cat "$work/window-record")"
+  ;;
+launch-leaves-child)
+  # A launcher that starts the game and ends at once: the front end waits for the game.
+  mkdir -p "$work/Programs/Launcher"
+  cat >"$work/Programs/Launcher/launch" <<SCRIPT
+#!/bin/sh
+"$recorder" "\$@" &
+echo \$\$ >"$work/launcher-pid"
+SCRIPT
+  chmod +x "$work/Programs/Launcher/launch"
+  {
+    printf '[Main]\r\nNumItems=6\r\n'
+    for i in 1 2 3 4 5 6; do printf 'Item%dName=Item %d\r\nItem%dIcon=games.bmp\r\n' $i $i $i; done
+    printf 'Item1Type=LAUNCHER\r\nItem1EXE=Programs/Launcher/launch\r\nItem1Params=game\r\nItem1Wait=1\r\n'
+  } >"$work/Menu.ini"
+  mkfifo "$work/hold"
+  export ZUM_RECORD_HOLD="$work/hold"
+  start
+  expect_highlight 1 start
+  key Return
+  wait_for "$work/record.part" || fail "the game did not start"
+  wait_for "$work/launcher-pid" || fail "the launcher did not run"
+  # The launcher has ended and is reaped (a zombie would still answer kill -0).
+  launcher_gone() { ! kill -0 "$(cat "$work/launcher-pid")" 2>/dev/null; }
+  wait_until launcher_gone || fail "the launcher did not end"
+  wait_until asleep_in_syscall || fail "the front end does not wait for the game"
+  before=$(unread_bytes)
+  key_unread() { [ "$(unread_bytes)" -ge $((before + key_bytes)) ] && asleep_in_syscall; }
+  key Right
+  wait_until key_unread || fail "the key was read while the game ran ($(unread_bytes) bytes unread, $before before it) $(ps -o pid,ppid,sid,stat,wchan:20,comm -L --pid "$pid" --ppid "$pid")"
+  shot waiting-for-the-game
+  highlight_on 1 || fail "the key was handled while the game ran"
+  : >"$work/hold"
+  wait_for "$work/record" || fail "the game did not end"
+  expect_highlight 2 after-the-game
+  wait_until focused || fail "the front end did not take the focus back"
+  [ "$(record_args "$work/record")" = "game" ] || fail "arguments: $(record_args "$work/record")"
+  ;;
+close-program)
+  window_menu "--ignore-close --ignore-term"
+  # Without a session bus the front end starts as before and says why in one line.
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+  start
+  expect_highlight 1 without-a-bus
+  wait_until grep -q 'D-Bus' "$work/out.log" || fail "no word about the missing bus"
+  [ "$(wc -l <"$work/out.log")" = 1 ] || fail "standard error: $(cat "$work/out.log")"
+  kill -TERM "$pid"
+  wait "$pid" || fail "ZumFE without a bus ended with $?"
+  pid=
+  # A private session bus; shortened grace periods.
+  dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus-address" 4>"$work/bus-pid"
+  bus_pid=$(cat "$work/bus-pid")
+  trap 'kill "$bus_pid" 2>/dev/null || true; cleanup' EXIT
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS ZUM_CLOSE_TERM_MS=300 ZUM_CLOSE_KILL_MS=900
+  close_program() {
+    dbus-send --session --print-reply --dest=org.zumcabinet.FrontEnd /org/zumcabinet/FrontEnd \
+      org.zumcabinet.FrontEnd1.CloseProgram | awk '/boolean/ {print $2}'
+  }
+  on_the_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.zumcabinet.FrontEnd | grep -q 'boolean true'
+  }
+  start
+  wait_until on_the_bus || fail "the front end is not on the bus"
+  [ "$(close_program)" = false ] || fail "CloseProgram with nothing started did not answer false"
+  start_window_recorder
+  program_pid=$(xdotool getwindowpid "$(recorder_window)")
+  # Answered while the front end waits for the program.
+  [ "$(close_program)" = true ] || fail "CloseProgram did not answer true"
+  wait_until recorded "close ignored" || fail "the window was not asked to close"
+  wait_until recorded "term ignored" || fail "no SIGTERM"
+  program_gone() { ! kill -0 "$program_pid" 2>/dev/null; }
+  wait_until program_gone || fail "the program still runs"
+  wait_until focused || fail "the front end did not take the focus back"
+  key Right
+  expect_highlight 2 after-the-close
+  [ "$(close_program)" = false ] || fail "CloseProgram after the close did not answer false"
+  ;;
 launch-wait)
   launch_menu
   # The started program waits at its end until the script lets it go.

@@ -149,7 +149,12 @@ quit-status)
   busy1=$!
   busy &
   busy2=$!
-  trap 'kill $busy1 $busy2 2>/dev/null; cleanup' EXIT
+  # A session bus of its own, as a desktop session has: without one the front end says so.
+  dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus-address" 4>"$work/bus-pid"
+  bus_pid=$(cat "$work/bus-pid")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+  trap 'kill $busy1 $busy2 $bus_pid 2>/dev/null; cleanup' EXIT
   # Each run: up to the first frame with the focus, then the end that `end_it` makes.
   quit_runs() {
     local count=$1 end_it=$2 run

@@ -161,6 +161,48 @@ TEST(PosixSpawnLauncher, WithoutWaitReturnsAtOnceAndLeavesNoZombie) {
     EXPECT_TRUE(processGone(r.pid)) << "pid " << r.pid << " left as a zombie";
 }
 
+// A launcher that starts the game and ends at once, as store clients do: the game counts
+// as the program's until it ends, also when it left the launcher's session; once it ends
+// nothing of it is left as a zombie, waited for or not.
+TEST(PosixSpawnLauncher, WhatTheProgramLeftBehindCountsUntilItEnds) {
+    struct Case {
+        const char* how;
+        const char* script;  // run by sh with the recorder as $0
+    };
+    const Case cases[] = {
+        {"in the background", "\"$0\" &"},
+        {"in a session of its own", "setsid -f \"$0\""},
+        {"two levels down", "sh -c '\"$0\" &' \"$0\" &"},
+    };
+    for (const Case& c : cases) {
+        for (const bool wait : {true, false}) {
+            SCOPED_TRACE(std::string(c.how) + (wait ? ", waited for" : ", not waited for"));
+            TempFolder t;
+            const fs::path program = copyRecorder(t, "recorder");
+            auto launcher = makePosixSpawnLauncher();
+            HoldGate gate(t);
+            std::atomic<bool> released{false};
+            std::thread releaser([&] { gate.release(&released); });
+            launcher->start(
+                {"/bin/sh", {"sh", "-c", c.script, program.string()}, {}, kShowWindow, wait});
+            // A waited-for start returns only after the release; one without wait may
+            // return before the held game has even started.
+            const bool returnedAfterTheGame = released;
+            releaser.join();
+            if (wait) {
+                EXPECT_TRUE(returnedAfterTheGame) << "start returned while the game ran";
+            }
+            const Recording r = awaitRecording(t.path / "recording");
+            ASSERT_TRUE(r.complete);
+            EXPECT_TRUE(processGone(r.pid)) << "pid " << r.pid << " left as a zombie";
+            if (wait) {
+                EXPECT_TRUE(processGone(r.pid, std::chrono::milliseconds(0)))
+                    << "start returned before the game was reaped";
+            }
+        }
+    }
+}
+
 TEST(PosixSpawnLauncher, TheProgramInheritsOnlyTheStandardDescriptors) {
     TempFolder t;
     const fs::path program = copyRecorder(t, "recorder");
