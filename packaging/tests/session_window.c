@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
     setvbuf(out, NULL, _IOLBF, 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 4;
     SDL_Window* window =
-        SDL_CreateWindow("session window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320,
-                         200, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        SDL_CreateWindow("session window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320, 200,
+                         fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!window) return 5;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     int running = 1;
