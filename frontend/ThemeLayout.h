@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Frame.h"
+#include "ThemeScreenSize.h"
 
 namespace zum {
 
@@ -20,9 +21,6 @@ struct ThemeLayout {
     int RowGap = 0;
     int Columns = 0;  // 0 until a layout file has been read: no grid is drawn
 };
-
-// Window sizes beyond this are refused: the back buffer alone would take gigabytes.
-inline constexpr int kMaxScreenSide = 16384;
 
 // Reads the layout file's text into `layout`, line by line from the first: lines 1 and 2
 // are the window's width and height, line 3 the font name, 4 the font size, 5 the colour

@@ -14,8 +14,11 @@ packages=(
   libevdev-dev libudev-dev umockdev libumockdev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
-  # The default menu's notes open in xmessage, which draws with the X server's core fonts.
-  xfonts-base
+  # The default menu's notes open in xmessage, which draws with the X server's core fonts:
+  # a scalable one, large enough for a television.
+  xfonts-base fonts-urw-base35
+  # The cabinet session's window manager, which its tests and benchmark run.
+  openbox
   # The Debian package: dpkg-shlibdeps computes its dependencies; CPack finds the binaries
   # to ask about with file.
   dpkg-dev file

@@ -15,6 +15,7 @@
 
 #include "CabinetOption.h"
 #include "Error.h"
+#include "ThemeForScreen.h"
 #include "evdev_joystick.h"
 #include "qt_joystick_watch.h"
 #include "x11_display.h"
@@ -37,6 +38,41 @@ std::optional<std::string> missingDisplay(int argc, char** argv) {
         return std::string(e.what());
     }
     return std::nullopt;
+}
+
+constexpr std::string_view kThemeForScreenOption = "--theme-for-screen";
+
+// The value of "--theme-for-screen WxH" (or "=WxH"), an empty text when it has none;
+// nothing when the option is not given.
+std::optional<std::string_view> themeForScreenArgument(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == kThemeForScreenOption) return i + 1 < argc ? argv[i + 1] : "";
+        if (arg.starts_with(kThemeForScreenOption) && arg.size() > kThemeForScreenOption.size() &&
+            arg[kThemeForScreenOption.size()] == '=')
+            return arg.substr(kThemeForScreenOption.size() + 1);
+    }
+    return std::nullopt;
+}
+
+// The session's first start of a cabinet: no window, only the settings file's theme set to
+// the one made for the screen, whose name goes to standard output (nothing when none fits
+// and the stored theme stays).
+int runThemeForScreen(const std::filesystem::path& cabinet, std::string_view sizeText) {
+    const auto screen = parseScreenSize(sizeText);
+    if (!screen) {
+        std::fprintf(stderr, "ZumConf: \"%.*s\" is not a screen size such as 1920x1080\n",
+                     static_cast<int>(sizeText.size()), sizeText.data());
+        return kBadArgumentsExit;
+    }
+    try {
+        const ThemeForScreenResult result = setThemeForScreen(cabinet, *screen);
+        if (result.theme) std::printf("%s\n", result.theme->c_str());
+    } catch (const Error& e) {
+        std::fprintf(stderr, "ZumConf: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }
 }  // namespace
 
@@ -180,6 +216,11 @@ int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystick
     // then makes current.
     const auto cabinet = enterCabinetFolder("ZumConf", argc, argv, OtherArguments::Kept);
     if (!cabinet) return kBadArgumentsExit;
+    if (const auto size = themeForScreenArgument(argc, argv)) {
+        std::error_code ec;
+        return runThemeForScreen(cabinet->empty() ? std::filesystem::current_path(ec) : *cabinet,
+                                 *size);
+    }
     if (const auto reason = missingDisplay(argc, argv)) {
         std::fprintf(stderr, "ZumConf: %s\n", reason->c_str());
         return 1;

@@ -26,6 +26,11 @@ for package in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 l
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 grep -qF 'libsdl2-2.0-0 (>= ' <<<"$depends" || fail "no version floor from the binaries: $depends"
+# The programs the session and the default menu run: each found on the machine it installs on.
+for package in x11-utils xdg-utils fonts-urw-base35 'xterm | x-terminal-emulator'; do
+  grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
+done
+grep -qw openbox <<<"$(field Recommends)" || fail "the session's window manager is not recommended"
 
 # The files: those of `cmake --install` with the prefix /usr (names may hold blanks).
 packaged=$(dpkg-deb -c "$deb" | grep -v '^d' | sed -E 's/^([^ ]+ +){5}\.//' | sort)

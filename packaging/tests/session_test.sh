@@ -3,14 +3,16 @@
 # install tree with a temporary home. Keys go in through XTest (xdotool); screenshots, the
 # files of the cabinet folder, ZumJoy's guard and the processes show what happened.
 # Usage: session_test.sh <install tree, prefix /usr> <e2e_lib.sh> <zumjoy_guard_held>
-#                        <first-start|signal|bad-input|cabinet-option|screen-1080p|
-#                         screen-unknown> [shots folder]
+#                        <session_window> <first-start|signal|bad-input|cabinet-option|
+#                         screen-1080p|screen-unknown|window-manager|no-window-manager|
+#                         two-first-starts> [shots folder]
 set -euo pipefail
 tree=$(cd "$1" && pwd -P)
 lib=$2
 guard=$3
-scenario=$4
-shots=${5:-}
+recording_window=$4
+scenario=$5
+shots=${6:-}
 bin=$tree/usr/bin
 template=$tree/usr/share/zum/cabinet
 
@@ -80,6 +82,8 @@ start_session() {
   while_running "$fe" front_end_window "$fe" || fail "the front end ended: $(cat "$log")"
   joy=$(pgrep -P "$session" -x ZumJoy || true)
   [ -z "$joy" ] || started+=("$joy")
+  wm=$(pgrep -P "$session" -x openbox || true)
+  [ -z "$wm" ] || started+=("$wm")
 }
 
 # Whether a ZumJoy holds the display's one-copy guard, looked at without taking it.
@@ -128,7 +132,7 @@ end_of_session() {
 
 no_process_left() {
   local p
-  for p in $fe $joy; do
+  for p in $fe $joy $wm; do
     ! kill -0 "$p" 2>/dev/null || fail "process $p ($(cat /proc/"$p"/comm 2>/dev/null)) is still running"
   done
   ! pgrep -f -- "$work" >/dev/null || fail "processes left on the test's folders: $(pgrep -a -f -- "$work")"
@@ -145,7 +149,159 @@ covered_at() {
   [ "$b" -gt 30 ] && [ "$b" -lt 250 ] && [ "$r" -lt 200 ]
 }
 
+# A PATH on which the window manager is not found: every other program still is.
+path_without_window_manager() {
+  local dirs=() i
+  mkdir -p "$work/no-wm"
+  IFS=: read -r -a dirs <<<"$PATH"
+  # The last first, so that a program found earlier on PATH is the one linked.
+  for ((i = ${#dirs[@]} - 1; i >= 0; i--)); do
+    [ -d "${dirs[i]}" ] && ln -sf "${dirs[i]}"/* "$work/no-wm/" 2>/dev/null || true
+  done
+  rm -f "$work/no-wm/openbox"
+  echo "$work/no-wm"
+}
+
+# The cabinet folder, made before the session starts, with the main menu's item 2 starting
+# the recording window and item 3 the one that asks to be full screen; the front end waits
+# for both.
+record=$work/record
+cabinet_with_recording_windows() {
+  mkdir -p "$XDG_DATA_HOME"
+  cp -r "$template" "$cabinet"
+  chmod -R u+w "$cabinet"
+  sed -i -E -e "s#^Item2EXE=.*#Item2EXE=$recording_window#" \
+    -e "s#^Item2Params=https.*#Item2Params=window $record.window#" \
+    -e "s#^Item3Type=LIST#Item3Type=LAUNCHER#" \
+    -e "s#^Item3EXE=/usr/bin/xdg-open#Item3EXE=$recording_window#" \
+    -e "0,/^Item3Params=\r?\$/s##Item3Params=fullscreen $record.fullscreen#" \
+    -e "0,/^Item2Wait=0/s//Item2Wait=1/" -e "0,/^Item3Wait=0/s//Item3Wait=1/" "$cabinet/Menu.ini"
+  grep -q "^Item3Params=fullscreen" "$cabinet/Menu.ini" || fail "no recording items in the menu"
+}
+
+recorded() { [ -f "$1" ] && grep -qx "$2" "$1"; }
+program_window() {
+  program=$(xdotool search --name '^session window$' 2>/dev/null | head -n 1 || true)
+  [ -n "$program" ]
+}
+program_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$program" ]; }
+program_covers_screen() {
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$program" 2>/dev/null) || return 1
+  grep -q "Position: 0,0 " <<<"$geometry" && grep -q "Geometry: $screen_size\$" <<<"$geometry"
+}
+xmessage_window() {
+  note=$(xdotool search --classname '^xmessage$' 2>/dev/null | head -n 1 || true)
+  [ -n "$note" ]
+}
+note_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$note" ]; }
+note_gone() { ! xdotool getwindowname "$note" >/dev/null 2>&1; }
+
 case "$scenario" in
+window-manager)
+  # The session's window manager: a program started from the menu comes in front with the
+  # keyboard, and the front end has it back after; a full-screen request covers the screen.
+  screen_size=$(xdpyinfo | awk '$1 == "dimensions:" { print $2 }')
+  cabinet_with_recording_windows
+  # On a larger screen the theme's frame stays as it is drawn: the front end's own window
+  # at the top left, where the window manager leaves it.
+  [ "$screen_size" = 1280x720 ] || sed -i 's/^FillScreen=1/FillScreen=0/' "$cabinet/ZumTV.ini"
+  start_session
+  geometry=$(xdotool getwindowgeometry "$window")
+  grep -q "Position: 0,0 " <<<"$geometry" && grep -q "Geometry: 1280x720$" <<<"$geometry" ||
+    fail "the front end's window under the window manager: $geometry"
+  [ -n "$wm" ] || fail "the session started no window manager: $(cat "$log")"
+  config=$(tr '\0' '\n' <"/proc/$wm/cmdline" | sed -n '/^--config-file$/{n;p}')
+  [ "$(readlink -f "$config")" = "$tree/usr/share/zum/openbox-rc.xml" ] ||
+    fail "the window manager runs with $(tr '\0' ' ' <"/proc/$wm/cmdline")"
+  expect_highlight 1 main-menu
+  key Right
+  expect_highlight 2 on-recording-item
+  key Return
+  while_running "$fe" program_window || fail "no window of the started program"
+  while_running "$fe" program_focused ||
+    fail "the started program has no focus: $(xdotool getwindowfocus getwindowname)"
+  key a
+  while_running "$fe" recorded "$record.window" "key A" || fail "the key did not reach the program"
+  key Escape
+  while_running "$fe" focused || fail "the front end has no focus back: $(cat "$record.window")"
+  key Right
+  expect_highlight 3 on-full-screen-item
+  key Return
+  program=
+  while_running "$fe" program_window || fail "no window of the full-screen program"
+  while_running "$fe" program_covers_screen ||
+    fail "the full-screen request: $(xdotool getwindowgeometry "$program")"
+  while_running "$fe" program_focused || fail "the full-screen program has no focus"
+  shot full-screen-program
+  key Escape
+  while_running "$fe" focused || fail "the front end has no focus back after the full-screen program"
+  # The default menu's notes: large enough to read from the sofa (each line of the first
+  # note at least 3 % of the screen's height), closed with Enter.
+  key Right
+  expect_highlight 4 on-notes
+  key Return
+  key Return
+  while_running "$fe" xmessage_window || fail "no note shown"
+  while_running "$fe" note_focused || fail "the note has no focus"
+  height=$(xdotool getwindowgeometry "$note" | awk '$1 == "Geometry:" { split($2, s, "x"); print s[2] }')
+  lines=$(tr -d '\r' <"$cabinet/Notes/Adding programs.txt" | wc -l)
+  [ "$height" -ge $((lines * ${screen_size#*x} * 3 / 100)) ] ||
+    fail "the note is $height pixels high for $lines lines"
+  shot note
+  key Return
+  while_running "$fe" note_gone || fail "Enter did not close the note"
+  while_running "$fe" focused || fail "the front end has no focus back after the note"
+  key Escape
+  expect_highlight 4 back-in-main-menu
+  key Left
+  key Left
+  key Down
+  key Right
+  expect_highlight 6 on-system
+  key Return
+  key Return
+  end_of_session 0
+  no_process_left
+  ;;
+no-window-manager)
+  # Without the window manager the session runs as before: the front end, ZumJoy, the end.
+  PATH=$(path_without_window_manager) start_session
+  [ -z "$wm" ] || fail "a window manager was started"
+  [ -n "$joy" ] || fail "the session did not start ZumJoy"
+  while_running "$fe" focused || fail "the front end has no focus"
+  quit_from_menu Return
+  end_of_session 0
+  no_process_left
+  ;;
+two-first-starts)
+  # Two first starts at once: one makes the cabinet, the other says so in the session's
+  # words and uses it. A stand-in ZumConf holds both after their copies are made and before
+  # the renames, until both are there.
+  mkdir -p "$work/two/usr/bin"
+  ln -s "$tree/usr/share" "$work/two/usr/share"
+  cp "$bin/zum-cabinet" "$work/two/usr/bin/"
+  printf '#!/bin/sh\ncase "$*" in\n*--theme-for-screen*)\n  : >"%s/arrived.$$"\n  until [ -e "%s/go" ]; do sleep 0.01; done\n  exec "%s/ZumConf" "$@" ;;\nesac\n' \
+    "$work" "$work" "$bin" >"$work/two/usr/bin/ZumConf"
+  chmod +x "$work/two/usr/bin/ZumConf"
+  "$work/two/usr/bin/zum-cabinet" --config 2>"$work/first.log" &
+  first=$!
+  "$work/two/usr/bin/zum-cabinet" --config 2>"$work/second.log" &
+  second=$!
+  started+=("$first" "$second")
+  both_arrived() { [ "$(find "$work" -maxdepth 1 -name 'arrived.*' | wc -l)" = 2 ]; }
+  while_running "$first" both_arrived || fail "the first start ended early: $(cat "$work/first.log")"
+  : >"$work/go"
+  wait "$first" || fail "the first start failed: $(cat "$work/first.log")"
+  wait "$second" || fail "the second start failed: $(cat "$work/second.log")"
+  logs=$(cat "$work/first.log" "$work/second.log")
+  [ "$(grep -c "made the cabinet folder $cabinet\$" <<<"$logs")" = 1 ] || fail "not one maker: $logs"
+  grep -qxF "zum-cabinet: another start of the session made the cabinet folder $cabinet meanwhile; using it" <<<"$logs" ||
+    fail "the other start did not say so: $logs"
+  ! grep -q "mv:" <<<"$logs" || fail "a raw error: $logs"
+  cmp "$template/Menu.ini" "$cabinet/Menu.ini" || fail "the cabinet is not whole"
+  [ -z "$(find "$XDG_DATA_HOME" -maxdepth 1 -name 'zum.new.*')" ] || fail "a copy was left: $(ls "$XDG_DATA_HOME")"
+  ;;
 screen-1080p)
   # A first start on a 1920 x 1080 screen takes the 1080p theme, edge to edge.
   start_session
