@@ -15,7 +15,6 @@
 
 #include "MenuEditorActions.h"
 #include "MenuEditorBitmaps.h"
-#include "QtTestMain.h"
 #include "QtTestSupport.h"
 #include "TempFolder.h"
 #include "menu_editor_window.h"
@@ -729,7 +728,3 @@ TEST(MenuEditorWindow, AMenuFileThatCannotBeReadIsToldAtTheOpening) {
 
 }  // namespace
 }  // namespace zum
-
-int main(int argc, char** argv) {
-    return zum::test::runQtTests(argc, argv, "offscreen");
-}
