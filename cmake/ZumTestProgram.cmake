@@ -1,14 +1,15 @@
 # Test programs: one call registers a GoogleTest program, its links, how it gets an X
 # server and its time limit.
 #
-#   zum_add_test_program(<name> SOURCES <file>... [LINKS <target>...] [XVFB | QT] [UMOCKDEV]
+#   zum_add_test_program(<name> SOURCES <file>... [LINKS <target>...] [XVFB] [QT] [UMOCKDEV]
 #                        TIMEOUT <seconds> [LABELS <label>...] [ENVIRONMENT <var=value>...]
 #                        [INCLUDES <folder>...] [DEFINITIONS <name=value>...]
 #                        [DEPENDS <target>...])
 #
 # XVFB: every case starts itself on a private Xvfb (the main of zum_xvfb_gtest_main).
-# QT:   the program's own main runs the cases in one Qt application (runQtTests), which may
-#       start itself on a private Xvfb.
+# QT:   the cases run in one Qt application on Qt's offscreen platform (the main of
+#       zum_qt_tests_main); with XVFB as well, on Qt's X platform, each case on a private
+#       Xvfb (zum_qt_x11_tests_main).
 # Neither: GoogleTest's own main; no X server.
 # UMOCKDEV: the program runs under umockdev-wrapper (its emulated devices), the listing of
 #       its cases too.
@@ -26,18 +27,17 @@ function(zum_add_test_program name)
   if(NOT arg_SOURCES OR NOT arg_TIMEOUT)
     message(FATAL_ERROR "zum_add_test_program(${name}): SOURCES and TIMEOUT are required")
   endif()
-  if(arg_XVFB AND arg_QT)
-    message(FATAL_ERROR "zum_add_test_program(${name}): XVFB or QT, not both")
-  endif()
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "zum_add_test_program(${name}): unknown ${arg_UNPARSED_ARGUMENTS}")
   endif()
 
   add_executable(${name} ${arg_SOURCES})
-  if(arg_XVFB)
-    set(main zum_xvfb_gtest_main)
+  if(arg_QT AND arg_XVFB)
+    set(main zum_qt_x11_tests_main)
   elseif(arg_QT)
-    set(main Qt6::Test zum_private_xvfb GTest::gtest)
+    set(main zum_qt_tests_main)
+  elseif(arg_XVFB)
+    set(main zum_xvfb_gtest_main)
   else()
     set(main GTest::gtest_main)
   endif()

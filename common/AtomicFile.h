@@ -28,12 +28,16 @@ std::string replaceFileAtomically(const std::filesystem::path& target, std::stri
 // killed before its rename leaves it behind; the next save of the file removes it.
 std::filesystem::path temporaryFileFor(const std::filesystem::path& file);
 
-// Reads a whole regular file; false for a missing file, a folder or an unreadable file.
+// These read the suite's INI files and the like: a file larger than kMaxIniFileBytes
+// (IniFileSize.h) is refused before anything of it is read.
+
+// Reads a whole regular file; false for a missing file, a folder, an unreadable file or one
+// too large.
 bool readWholeFile(const std::filesystem::path& file, std::string& bytes);
 
 // Reads the file that a save is about to replace: its bytes, or none when there is no file
 // yet. False when something is there that cannot be read (no read permission, a FIFO, a
-// folder): writing over it would lose what it holds.
+// folder, a file too large): writing over it would lose what it holds.
 // `why`, when given, receives the reason of a failure in the system's words.
 bool readFileToReplace(const std::filesystem::path& file, std::string& bytes,
                        std::string* why = nullptr);

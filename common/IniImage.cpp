@@ -7,7 +7,9 @@
 #include "AtomicFile.h"
 #include "Error.h"
 #include "FileNames.h"
+#include "IniFileSize.h"
 #include "IniWriteRules.h"
+#include "InputFile.h"
 #include "TextLines.h"
 
 namespace zum {
@@ -146,9 +148,18 @@ void IniImage::indexAllKeys() {
     }
 }
 
-IniImage IniImage::load(const std::filesystem::path& fileName) {
+IniImage IniImage::load(const std::filesystem::path& fileName, std::string* tooLarge) {
+    const std::filesystem::path file = resolveFileName(fileName.string(), ".");
+    const InputFile in(file);
+    if (!in.isOpen()) return {};
+    if (in.size() > kMaxIniFileBytes) {
+        if (tooLarge)
+            *tooLarge = withReason(formatMessage("Cannot open file %s", file.string()),
+                                   tooLargeForIniFile(in.size()));
+        return {};
+    }
     std::string bytes;
-    if (!readWholeFile(resolveFileName(fileName.string(), "."), bytes)) return {};
+    if (!in.read(bytes, in.size())) return {};
     return parseOwned(std::move(bytes));
 }
 

@@ -29,8 +29,9 @@ class IniImage {
 
     // Names are found without regard to case (resolveFileName), a relative one from the
     // process's working folder. A file that is missing or cannot be read loads as an empty
-    // image.
-    static IniImage load(const std::filesystem::path& fileName);
+    // image. So does one larger than kMaxIniFileBytes (IniFileSize.h), unread; it is the
+    // one failure told, in `tooLarge` when given: "Cannot open file %s: it is ... bytes; ...".
+    static IniImage load(const std::filesystem::path& fileName, std::string* tooLarge = nullptr);
     // For a change that is saved back: a missing file loads as an empty image, one that is
     // there but cannot be read raises "Cannot create file %s" with the path and the reason,
     // so that no save replaces it.

@@ -7,6 +7,8 @@
 #include "CaseInsensitive.h"
 #include "Error.h"
 #include "FileNames.h"
+#include "IniFileSize.h"
+#include "InputFile.h"
 #include "MenuEditorItem.h"
 #include "SuiteFiles.h"
 
@@ -73,6 +75,10 @@ void saveMenuFile(const std::filesystem::path& cabinetFolder, const IniImage& wo
                   const std::vector<std::string>& menus) {
     const std::filesystem::path file = resolveFileName(kMenuFile, cabinetFolder);
     const std::string message = formatMessage("Unable to write to %s", file.string());
+    // A file too large to be a menu file was never read into the working copy: what it
+    // holds would be lost unseen.
+    if (const InputFile existing(file); existing.isOpen() && existing.size() > kMaxIniFileBytes)
+        throw Error(withReason(message, tooLargeForIniFile(existing.size())));
     std::string text;
     try {
         text = menuFileText(workingCopy, menus);

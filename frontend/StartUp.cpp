@@ -60,7 +60,7 @@ bool isBitmapName(const std::string& name) {
 constexpr std::size_t kMaxPictureMessages = 10;
 }  // namespace
 
-void startUpSettings(FrontendState& state, const fs::path& programFolder) {
+std::string startUpSettings(FrontendState& state, const fs::path& programFolder) {
     state.gridCursor = 0;
     state.listTop = 0;
     state.listSelection = 0;
@@ -75,13 +75,18 @@ void startUpSettings(FrontendState& state, const fs::path& programFolder) {
     std::error_code ec;
     fs::current_path(programFolder, ec);
 
-    state.menuFile = MenuFile::load(resolveFileName(kMenuFile, programFolder));
-    const FrontendSettings settings =
-        readFrontendSettings(IniImage::load(resolveFileName(kSettingsFile, programFolder)));
+    std::string menuProblem;
+    std::string settingsProblem;
+    state.menuFile =
+        MenuFile(IniImage::load(resolveFileName(kMenuFile, programFolder), &menuProblem));
+    const FrontendSettings settings = readFrontendSettings(
+        IniImage::load(resolveFileName(kSettingsFile, programFolder), &settingsProblem));
     state.theme = settings.theme;
     state.keys = settings.keys;
     state.disableScreensaver = settings.disableScreensaver;
     state.fillScreen = settings.fillScreen;
+    if (!menuProblem.empty() && !settingsProblem.empty()) menuProblem += '\n';
+    return menuProblem + settingsProblem;
 }
 
 std::string LoadMenuImages(ImageList& images, const fs::path& cabinetFolder,

@@ -37,8 +37,9 @@ inline constexpr std::string_view kLayoutFile = "resolution.txt";
 
 // The first part of start-up, before there is a window: start values, the program folder
 // as cabinet folder and working directory, the menu file and the front-end section of the
-// settings file.
-void startUpSettings(FrontendState& state, const std::filesystem::path& programFolder);
+// settings file. A file too large to be read (IniFileSize.h) counts as missing; the message
+// that names it comes back, to be shown with the rest of start-up's (empty when none).
+std::string startUpSettings(FrontendState& state, const std::filesystem::path& programFolder);
 
 struct StartUpOutcome {
     std::string message;          // what to show once; empty when all went well

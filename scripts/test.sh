@@ -1,26 +1,71 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything and runs every test: the normal build, the
-# AddressSanitizer + UndefinedBehaviorSanitizer build, and a short run of every fuzzer.
+# Sets up a fresh machine, checks the formatting, builds everything with warnings as errors
+# and runs every test: the normal build, the AddressSanitizer + UndefinedBehaviorSanitizer
+# build, and a short run of every fuzzer.
+#
+# Usage: test.sh [step...]   steps: format build test asan fuzz (all of them, in this order,
+# when none is named); `test.sh format build` is the formatting and warning check alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=$(nproc)
 
+steps=("$@")
+[ ${#steps[@]} -gt 0 ] || steps=(format build test asan fuzz)
+for step in "${steps[@]}"; do
+  case $step in
+    format | build | test | asan | fuzz) ;;
+    *) echo "test.sh: unknown step '$step' (format build test asan fuzz)" >&2; exit 2 ;;
+  esac
+done
+wanted() { [[ " ${steps[*]} " == *" $1 "* ]]; }
+
 bash scripts/setup.sh
 
-echo "== build and test (RelWithDebInfo)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUM_BENCH=ON
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+if wanted format; then
+  echo "== format: every C and C++ file as clang-format leaves it"
+  command -v clang-format >/dev/null || { echo "format: clang-format is not installed" >&2; exit 1; }
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -d '' sources < <(git ls-files -z -- '*.c' '*.cpp' '*.h')
+  else
+    mapfile -d '' sources < <(find . -path './build*' -prune -o \
+      \( -name '*.c' -o -name '*.cpp' -o -name '*.h' \) -type f -print0)
+  fi
+  # One run for all files; each change it would make is reported as "file:line:col: error".
+  mapfile -t unformatted < <(printf '%s\0' "${sources[@]}" |
+    xargs -0 clang-format --dry-run -Werror 2>&1 | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: .*/\1/p' |
+    sed 's|^\./||' | sort -u)
+  if [ ${#unformatted[@]} -gt 0 ]; then
+    for f in "${unformatted[@]}"; do echo "format: clang-format would change $f"; done
+    echo "format: run  clang-format -i ${unformatted[*]}  and commit the result"
+    exit 1
+  fi
+  echo "format: ${#sources[@]} files, all formatted"
+fi
 
-echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUM_SANITIZE=ON
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# CI builds fail on a compiler warning (ZUM_WERROR); a developer's own build does not.
+if wanted build; then
+  echo "== build (RelWithDebInfo, warnings are errors)"
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUM_BENCH=ON -DZUM_WERROR=ON
+  cmake --build build -j "$jobs"
+fi
 
+if wanted test; then
+  echo "== test (RelWithDebInfo)"
+  ctest --test-dir build --output-on-failure -j "$jobs"
+fi
+
+if wanted asan; then
+  echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUM_SANITIZE=ON -DZUM_WERROR=ON
+  cmake --build build-asan -j "$jobs"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+fi
+
+wanted fuzz || exit 0
 echo "== fuzz every parser for a bounded time each"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZUM_FUZZ=ON

@@ -1,5 +1,7 @@
 #pragma once
-// Joysticks through SDL2's joystick subsystem alone (no video), for ZumJoy and ZumConf.
+// Joysticks through SDL2's joystick subsystem alone (no video). Only tests and benchmarks
+// link it (virtual joysticks, and the numbering the event-device reader is checked against);
+// the programs read pads through common/evdev.
 #include <cstdint>
 
 #include "JoystickReader.h"

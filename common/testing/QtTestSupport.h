@@ -14,7 +14,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "QtTestMain.h"
 #include "RunUntil.h"
 
 namespace zum::test {

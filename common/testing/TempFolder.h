@@ -1,8 +1,11 @@
 #pragma once
 // A fresh folder per test under the system's temporary folder, removed with everything in
 // it afterwards (read-only leftovers included).
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,6 +42,17 @@ struct TempFolder {
         const auto p = path / name;
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+    // A file of `size` bytes that starts with `head`: the rest is a hole (ftruncate), so a
+    // file of gigabytes costs no disk and no time.
+    std::filesystem::path sparse(const std::string& name, std::uint64_t size,
+                                 const std::string& head = {}) const {
+        const auto p = write(name, head);
+        const int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
+        const bool sized = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!sized) throw std::runtime_error("cannot size " + p.string());
         return p;
     }
     std::string read(const std::string& name) const {

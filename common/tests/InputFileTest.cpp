@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "AtomicFile.h"
+#include "IniFileSize.h"
 #include "IniImage.h"
 #include "InputFile.h"
 #include "TempFolder.h"
@@ -64,6 +66,46 @@ TEST(InputFile, ReadsFromAnOffsetAndUpToALimit) {
     EXPECT_TRUE(moved.isOpen());
     EXPECT_FALSE(in.isOpen());
     EXPECT_FALSE(in.readAt(0, part, 1).has_value());
+}
+
+// A settings or menu file past any cabinet's size is refused before it is read, and told
+// with its size; one at the cap is read whole. The files are sparse: nothing is written.
+TEST(IniFileSize, AFilePastTheCapIsRefusedUnreadAndToldWithItsSize) {
+    test::TempFolder dir;
+    const std::string head = "[Main]\r\nNumItems=2\r\n";
+    ASSERT_EQ(mkfifo((dir.path / "fifo.ini").c_str(), 0600), 0);
+    const std::string cap = "; a cabinet's INI file has at most 33,554,432 (32 MiB)";
+    const struct {
+        const char* what;
+        fs::path file;
+        bool read;
+        std::string reason;  // why readFileToReplace refuses it
+        bool told;           // by IniImage::load, which passes over other failures silently
+    } cases[] = {
+        {"at the cap", dir.sparse("at.ini", kMaxIniFileBytes, head), true, "", false},
+        {"one byte past", dir.sparse("past.ini", kMaxIniFileBytes + 1, head), false,
+         "it is 33,554,433 bytes" + cap, true},
+        {"3 GiB", dir.sparse("huge.ini", std::uint64_t{3} << 30, head), false,
+         "it is 3,221,225,472 bytes" + cap, true},
+        // Its size cannot be told, so it is not read at all (and the open does not wait).
+        {"a FIFO", dir.path / "fifo.ini", false, "is a FIFO, not a regular file", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string told;
+        const IniImage image = IniImage::load(c.file, &told);
+        EXPECT_EQ(image.readInteger("Main", "NumItems", 0), c.read ? 2 : 0);
+        EXPECT_EQ(told, c.told ? "Cannot open file " + c.file.string() + ": " + c.reason : "");
+
+        std::string bytes;
+        std::string why;
+        EXPECT_EQ(readFileToReplace(c.file, bytes, &why), c.read);
+        EXPECT_EQ(why, c.reason);
+        EXPECT_EQ(bytes.size(), c.read ? kMaxIniFileBytes : 0u);
+        bytes.clear();
+        EXPECT_EQ(readWholeFile(c.file, bytes), c.read);
+        EXPECT_EQ(bytes.size(), c.read ? kMaxIniFileBytes : 0u);
+    }
 }
 
 }  // namespace

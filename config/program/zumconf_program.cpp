@@ -211,7 +211,7 @@ void ZumConfWindows::makeToolWindows() {
     joystickAssignmentDialog();
 }
 
-int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystickStart) {
+int runZumConf(int argc, char** argv, const std::function<void()>& afterPadsListed) {
     // Every file is found in the current folder, or in the one named here, which ZumConf
     // then makes current.
     const auto cabinet = enterCabinetFolder("ZumConf", argc, argv, OtherArguments::Kept);
@@ -230,7 +230,7 @@ int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystick
     QApplication::setQuitOnLastWindowClosed(false);
 
     ZumConfJoysticks joysticks;
-    if (afterJoystickStart) afterJoystickStart();
+    if (afterPadsListed) afterPadsListed();
 
     std::filesystem::path folder = *cabinet;
     if (folder.empty()) {

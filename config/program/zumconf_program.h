@@ -71,8 +71,8 @@ class ZumConfWindows {
     std::unique_ptr<JoystickAssignmentDialog> joystickAssignmentDialog_;
 };
 
-// Returns the exit code. `afterJoystickStart` runs once the pads are listed (the
+// Returns the exit code. `afterPadsListed` runs once the pads are listed (the
 // benchmarks plug an emulated pad in there).
-int runZumConf(int argc, char** argv, const std::function<void()>& afterJoystickStart = {});
+int runZumConf(int argc, char** argv, const std::function<void()>& afterPadsListed = {});
 
 }  // namespace zum

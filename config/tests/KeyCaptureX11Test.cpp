@@ -113,8 +113,3 @@ TEST_F(KeyCaptureX11Test, TabAndShiftTabOnlyMoveTheFocus) {
 
 }  // namespace
 }  // namespace zum
-
-int main(int argc, char** argv) {
-    zum::test::restartOnPrivateXvfb(argc, argv);
-    return zum::test::runQtTests(argc, argv, "xcb");
-}

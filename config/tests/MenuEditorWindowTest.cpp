@@ -15,7 +15,6 @@
 
 #include "MenuEditorActions.h"
 #include "MenuEditorBitmaps.h"
-#include "QtTestMain.h"
 #include "QtTestSupport.h"
 #include "TempFolder.h"
 #include "menu_editor_window.h"
@@ -675,6 +674,40 @@ TEST(MenuEditorWindow, OpeningReadsTheFileAndSaveAsksBeforeReplacingAChangedOne)
     EXPECT_TRUE(e.messages.empty());
 }
 
+// A Menu.ini past any cabinet's size (sparse: nothing is written) put in place while the
+// editor is open: Save neither reads it nor writes over it, and says why; read again at
+// Reload and at the next opening, it is refused unread with its size.
+TEST(MenuEditorWindow, AMenuFileTooLargeForACabinetIsToldAndNeverReplaced) {
+    Editor e;
+    const std::uint64_t size = std::uint64_t{3} << 30;
+    const fs::path file = e.cabinet.sparse("Menu.ini", size, kMenuFile);
+    const std::string tooLarge =
+        ": it is 3,221,225,472 bytes; a cabinet's INI file has at most 33,554,432 (32 MiB)";
+    const std::string unwritable = "Unable to write to " + file.string() + tooLarge;
+    const std::string unreadable = "Cannot open file " + file.string() + tooLarge;
+
+    e.conflictAnswer = MenuEditorWindow::SaveConflict::Replace;
+    e.trigger("saveAction");
+    EXPECT_EQ(e.conflicts.size(), 1u) << "another program changed it";
+    ASSERT_EQ(e.messages.size(), 1u);
+    EXPECT_EQ(e.messages[0].toStdString(), unwritable);
+
+    e.conflictAnswer = MenuEditorWindow::SaveConflict::Reload;
+    e.trigger("saveAction");
+    ASSERT_EQ(e.messages.size(), 2u);
+    EXPECT_EQ(e.messages[1].toStdString(), unreadable);
+    EXPECT_EQ(e.box("menuBox")->count(), 0);
+    e.trigger("saveAction");
+    ASSERT_EQ(e.messages.size(), 3u);
+    EXPECT_EQ(e.messages[2].toStdString(), unwritable);
+
+    e.window->close();
+    e.window->show();
+    ASSERT_EQ(e.messages.size(), 4u);
+    EXPECT_EQ(e.messages[3].toStdString(), unreadable);
+    EXPECT_EQ(fs::file_size(file), size);
+}
+
 // The preview uses the theme that ZumTV.ini names now, not the one of ZumConf's start.
 TEST(MenuEditorWindow, ThePreviewFollowsTheThemeAppliedSinceTheStart) {
     Editor e;
@@ -729,7 +762,3 @@ TEST(MenuEditorWindow, AMenuFileThatCannotBeReadIsToldAtTheOpening) {
 
 }  // namespace
 }  // namespace zum
-
-int main(int argc, char** argv) {
-    return zum::test::runQtTests(argc, argv, "offscreen");
-}

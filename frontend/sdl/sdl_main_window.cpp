@@ -34,7 +34,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::startUp() {
-    startUpSettings(state_, programFolder_);
+    const std::string fileProblems = startUpSettings(state_, programFolder_);
     SdlWindow::startVideo(state_.disableScreensaver);
     // The layout says where the window goes and how large it is, and the window is made so:
     // made at another size, the software renderer would make its frame buffer twice. It
@@ -69,7 +69,10 @@ void MainWindow::startUp() {
     // A start-up that stopped before the pictures has said so; every picture missing from
     // the frames would only repeat it.
     missingPictures_.setMuted(!outcome.picturesLoaded);
-    startUpMessage_ = outcome.message;
+    // A file that was too large to read is told first; the theme's part comes after it.
+    startUpMessage_ = fileProblems;
+    if (!startUpMessage_.empty() && !outcome.message.empty()) startUpMessage_ += '\n';
+    startUpMessage_ += outcome.message;
     // The thread is done: what it found is read here.
     FontFinder themeFont = links_.findFont;
     if (themeFontFile_) themeFont = [file = *themeFontFile_](std::string_view) { return file; };

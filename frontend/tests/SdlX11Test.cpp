@@ -3,8 +3,10 @@
 // keyboard focus back with no window manager.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
+#include "WaitUntil.h"
 #include "sdl_window.h"
 // Xlib last: its macros (None, Bool, Status) would break the headers above.
 #include <SDL_syswm.h>
@@ -30,14 +32,15 @@ class SdlX11Test : public ::testing::Test {
         window = std::make_unique<SdlWindow>("ZumFE", 0, 0, 320, 200);
         window->show();
     }
-    // Runs the window's event loop until `done` holds; the test's TIMEOUT catches a
-    // condition that never comes.
+    // Runs the window's event loop until `done` holds.
     void pumpUntil(const std::function<bool()>& done) {
-        for (;;) {
-            SDL_PumpEvents();
-            if (done()) return;
-            SDL_Delay(20);
-        }
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                SDL_PumpEvents();
+                return done();
+            },
+            std::chrono::seconds(30), [] { SDL_Delay(20); }))
+            << "the condition never came";
     }
     bool viewable(::Window w) {
         XWindowAttributes a;

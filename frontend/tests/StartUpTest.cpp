@@ -332,6 +332,36 @@ TEST_F(StartUpTest, FifosUnderItsFileNamesNeverBlockStartUp) {
     }
 }
 
+// A menu or settings file too large for any cabinet is passed over unread, as a missing one
+// is, and named with its size in start-up's message. Sparse files: nothing is written.
+TEST_F(StartUpTest, FilesTooLargeForACabinetArePassedOverAndTold) {
+    const std::string tooLarge =
+        ": it is 1,073,741,824 bytes; a cabinet's INI file has at most 33,554,432 (32 MiB)";
+    const std::string menu = "Cannot open file " + (dir.path / "Menu.ini").string() + tooLarge;
+    const std::string settings = "Cannot open file " + (dir.path / "ZumTV.ini").string() + tooLarge;
+    const struct {
+        std::vector<std::string> large;
+        std::string message;
+        int mainItems;
+        std::string theme;
+    } cases[] = {
+        {{"Menu.ini"}, menu, 0, "Dark"},
+        {{"ZumTV.ini"}, settings, 2, ""},
+        {{"Menu.ini", "ZumTV.ini"}, menu + "\n" + settings, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        cabinet("Dark", "Themes/Dark");
+        for (const std::string& file : c.large)
+            dir.sparse(file, std::uint64_t{1} << 30, "[Main]\nNumItems=9\n[ZumFE]\nTheme=Dark\n");
+        state = FrontendState{};
+        EXPECT_EQ(startUpSettings(state, dir.path), c.message);
+        EXPECT_EQ(state.menuFile.numItems("Main"), c.mainItems);
+        EXPECT_EQ(state.theme, c.theme);
+        EXPECT_EQ(fs::file_size(dir.path / c.large.front()), std::uint64_t{1} << 30);
+    }
+}
+
 // A picture that turns into a FIFO after the folder was listed is not waited for either.
 TEST_F(StartUpTest, PictureSwappedForAFifoAfterTheListing) {
     cabinet("Dark", "Themes/Dark");

@@ -21,7 +21,7 @@
 
 namespace zum {
 
-int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickStart) {
+int runZumJoy(int argc, char** argv, const std::function<void()>& beforePadsListed) {
     // The settings file is read from the current folder, or from the one named here.
     const auto cabinet = enterCabinetFolder("ZumJoy", argc, argv, OtherArguments::Kept);
     if (!cabinet) return kBadArgumentsExit;
@@ -46,7 +46,7 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
     const JoystickMapping mapping =
         loadJoystickMapping(cabinet->empty() ? std::filesystem::path(".") : *cabinet);
 
-    if (afterJoystickStart) afterJoystickStart();
+    if (beforePadsListed) beforePadsListed();
     std::optional<EvdevJoystickList> pads;
     try {
         pads.emplace();

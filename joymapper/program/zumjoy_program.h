@@ -4,8 +4,8 @@
 
 namespace zum {
 
-// Returns the exit code. `afterJoystickStart` runs before the pads are listed (the
+// Returns the exit code. `beforePadsListed` runs before the pads are listed (the
 // benchmarks plug an emulated pad in there).
-int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickStart = {});
+int runZumJoy(int argc, char** argv, const std::function<void()>& beforePadsListed = {});
 
 }  // namespace zum

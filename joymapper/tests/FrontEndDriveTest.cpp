@@ -8,12 +8,14 @@
 // Our headers first, then X11.
 #include <gtest/gtest.h>
 
+#include "ChildProcess.h"
 #include "EmulatedPad.h"
 #include "FileNames.h"
 #include "IniImage.h"
 #include "JoystickKeys.h"
 #include "SuiteFiles.h"
 #include "TempFolder.h"
+#include "WaitUntil.h"
 #include "sdl_joystick.h"
 #include "xkb_keyboard_layout.h"
 #include "xtest_injector.h"
@@ -22,9 +24,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,12 +32,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 extern char** environ;
 
+using zum::test::ChildProcess;
 using zum::test::TempFolder;
 
 namespace {
@@ -52,35 +53,14 @@ struct Shot {
 };
 
 // A built program started in `folder`, ended when the test ends.
-class FrontEnd {
-  public:
-    FrontEnd(const fs::path& program, const fs::path& folder) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        std::string path = program.string();
-        char* argv[] = {path.data(), nullptr};
-        if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    FrontEnd(const FrontEnd&) = delete;
-    FrontEnd& operator=(const FrontEnd&) = delete;
-    ~FrontEnd() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status;
-            waitpid(pid_, &status, 0);
-        }
-    }
-    pid_t pid() const { return pid_; }
-    bool running() {
-        int status;
-        return pid_ > 0 && waitpid(pid_, &status, WNOHANG) == 0;
-    }
-
-  private:
-    pid_t pid_ = -1;
-};
+ChildProcess startIn(const fs::path& folder, const fs::path& program,
+                     std::vector<std::pair<std::string, std::optional<std::string>>> env = {}) {
+    ChildProcess::Start start;
+    start.argv = {program.string()};
+    start.folder = folder;
+    start.environment = std::move(env);
+    return ChildProcess(std::move(start));
+}
 
 // The mapped top-level window of a process, by the _NET_WM_PID that SDL sets.
 Window windowOf(Display* d, pid_t pid) {
@@ -105,6 +85,18 @@ Window windowOf(Display* d, pid_t pid) {
     }
     if (children) XFree(children);
     return found;
+}
+
+// The program's window once it shows one; 0 when the program ends first or shows none.
+Window windowWhenShown(Display* d, ChildProcess& program) {
+    Window w = 0;
+    zum::test::waitUntil(
+        [&] {
+            w = windowOf(d, program.pid());
+            return w != 0 || !program.running();
+        },
+        20s, [] { std::this_thread::sleep_for(50ms); });
+    return w;
 }
 
 Shot capture(Display* d, Window w) {
@@ -182,19 +174,19 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
     zum::JoystickKeys keys(mapping, joystick, injector, layout);
     zum::JoystickPoll& poll = keys.poll();
     // The program's 33 ms timer, with a look at the window after each tick, until the
-    // window shows what `done` waits for; a busy machine may take a while, so for 300 ticks
-    // (ten seconds or more). Returns the last look.
+    // window shows what `done` waits for; a busy machine may take a while, so for up to
+    // twenty seconds. Returns the last look.
     Window w = 0;
     auto ticksUntil = [&](const std::function<bool(const Shot&)>& done) {
         Shot s;
         auto next = std::chrono::steady_clock::now();
-        for (int i = 0; i < 300; ++i) {
-            poll.tick();
-            s = capture(d, w);
-            if (done(s)) break;
-            next += 33ms;
-            std::this_thread::sleep_until(next);
-        }
+        zum::test::waitUntil(
+            [&] {
+                poll.tick();
+                s = capture(d, w);
+                return done(s);
+            },
+            20s, [&] { std::this_thread::sleep_until(next += 33ms); });
         return s;
     };
     // Ticks enough for the poll to have read the joystick's state (it reads it on each).
@@ -217,11 +209,8 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
     };
     settle();
 
-    FrontEnd frontEnd(program, cabinet.path);
-    for (int i = 0; i < 200 && !w && frontEnd.running(); ++i) {
-        std::this_thread::sleep_for(50ms);
-        w = windowOf(d, frontEnd.pid());
-    }
+    ChildProcess frontEnd = startIn(cabinet.path, program);
+    w = windowWhenShown(d, frontEnd);
     ASSERT_NE(w, 0u) << "the front end shows no window";
     // No window manager here: give the front end the keyboard as a desktop would.
     XSetInputFocus(d, w, RevertToParent, CurrentTime);
@@ -263,25 +252,17 @@ TEST(FrontEndDrive, AVirtualJoystickDrivesTheFrontEndThroughXTest) {
 
 namespace {
 
-// Looks at the window every 20 ms until `done` holds or ten seconds have gone by; the last
-// look.
+// Looks at the window every 20 ms until `done` holds or twenty seconds have gone by; the
+// last look.
 Shot lookUntil(Display* d, Window w, const std::function<bool(const Shot&)>& done) {
     Shot s;
-    for (int i = 0; i < 500; ++i) {
-        s = capture(d, w);
-        if (done(s)) break;
-        std::this_thread::sleep_for(20ms);
-    }
+    zum::test::waitUntil(
+        [&] {
+            s = capture(d, w);
+            return done(s);
+        },
+        20s, [] { std::this_thread::sleep_for(20ms); });
     return s;
-}
-
-Window windowWhenShown(Display* d, FrontEnd& program) {
-    Window w = 0;
-    for (int i = 0; i < 200 && !w && program.running(); ++i) {
-        std::this_thread::sleep_for(50ms);
-        w = windowOf(d, program.pid());
-    }
-    return w;
 }
 
 }  // namespace
@@ -303,12 +284,11 @@ TEST(FrontEndDrive, ZumJoyDrivesTheFrontEndFromAnEmulatedPad) {
 
     Display* d = XOpenDisplay(nullptr);
     ASSERT_NE(d, nullptr) << "no X display";
-    FrontEnd frontEnd(frontEndProgram, cabinet.path);
+    ChildProcess frontEnd = startIn(cabinet.path, frontEndProgram);
     const Window w = windowWhenShown(d, frontEnd);
     ASSERT_NE(w, 0u) << "the front end shows no window";
 
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    FrontEnd zumJoy(ZUM_ZUMJOY, cabinet.path);
+    ChildProcess zumJoy = startIn(cabinet.path, ZUM_ZUMJOY, {{"QT_QPA_PLATFORM", "xcb"}});
     // No tray on this server: ZumJoy shows its window once it runs. Below the front end,
     // and the keyboard to the front end, as a desktop would have it.
     const Window joyWindow = windowWhenShown(d, zumJoy);

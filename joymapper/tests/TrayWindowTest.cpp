@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "QtTestMain.h"
 #include "RunUntil.h"
 #include "qt_tray_window.h"
 
@@ -137,7 +136,3 @@ TEST(TrayWindow, CloseBoxEndsTheProgram) {
 
 }  // namespace
 }  // namespace zum
-
-int main(int argc, char** argv) {
-    return zum::test::runQtTests(argc, argv, "offscreen");
-}

@@ -15,67 +15,27 @@
 #include <string>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "TempFolder.h"
+#include "WaitUntil.h"
 
 namespace {
 
-class ZumJoyCopy {
-  public:
-    // `runtimeDir` empty: started without XDG_RUNTIME_DIR.
-    ZumJoyCopy(const std::string& folder, const std::string& runtimeDir) {
-        int err[2];
-        if (::pipe(err) != 0) throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(err[1], 2);
-            ::close(err[0]);
-            ::close(err[1]);
-            if (::chdir(folder.c_str()) != 0) ::_exit(127);
-            if (runtimeDir.empty()) {
-                ::unsetenv("XDG_RUNTIME_DIR");
-            } else {
-                ::setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
-            }
-            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-            ::execl(ZUM_ZUMJOY, ZUM_ZUMJOY, static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(err[1]);
-        err_ = err[0];
-    }
-    ~ZumJoyCopy() {
-        stop();
-        ::close(err_);
-    }
+using zum::test::ChildProcess;
 
-    pid_t pid() const { return pid_; }
-    // The exit status once it has ended, without waiting.
-    std::optional<int> ended() {
-        if (status_) return status_;
-        int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
-        return status_;
-    }
-    void stop() {
-        if (ended()) return;
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        status_ = status;
-    }
-    // What it wrote to stderr; call once it has ended.
-    std::string errors() const {
-        std::string text;
-        char buffer[512];
-        for (ssize_t n; (n = ::read(err_, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-        return text;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int err_ = -1;
-    std::optional<int> status_;
-};
+// A copy of the built ZumJoy in `folder`; `runtimeDir` empty: started without
+// XDG_RUNTIME_DIR. What it writes to stderr is kept for the test (errorText once it has
+// ended).
+ChildProcess startZumJoy(const std::string& folder, const std::string& runtimeDir) {
+    ChildProcess::Start start;
+    start.argv = {ZUM_ZUMJOY};
+    start.folder = folder;
+    start.environment = {{"XDG_RUNTIME_DIR", std::nullopt}, {"QT_QPA_PLATFORM", "xcb"}};
+    if (!runtimeDir.empty()) start.environment[0].second = runtimeDir;
+    start.errors = ChildProcess::Output::Capture;
+    start.stopSignal = SIGKILL;
+    return ChildProcess(std::move(start));
+}
 
 class ZumJoyInstanceTest : public ::testing::Test {
   protected:
@@ -123,12 +83,17 @@ class ZumJoyInstanceTest : public ::testing::Test {
     }
 
     // Waits until the copy shows its window or ends. True: it runs.
-    bool runs(ZumJoyCopy& copy) {
-        for (;;) {
-            if (copy.ended()) return false;
-            if (windowOwners().count(copy.pid())) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+    bool runs(ChildProcess& copy) {
+        bool shown = false;
+        zum::test::waitUntil(
+            [&] {
+                if (copy.ended()) return true;
+                shown = windowOwners().count(copy.pid()) > 0;
+                return shown;
+            },
+            std::chrono::seconds(60),
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+        return shown;
     }
 
     Display* display_ = XOpenDisplay(nullptr);
@@ -140,28 +105,28 @@ TEST_F(ZumJoyInstanceTest, OneCopyPerUserAndDisplayWhateverTheEnvironment) {
     const std::string runtimeA = folder_.folder("runtime-a").string();
     const std::string runtimeB = folder_.folder("runtime-b").string();
 
-    ZumJoyCopy first(cabinet, runtimeA);
-    ASSERT_TRUE(runs(first)) << "the first copy ended:\n" << first.errors();
+    ChildProcess first = startZumJoy(cabinet, runtimeA);
+    ASSERT_TRUE(runs(first)) << "the first copy ended:\n" << first.errorText();
 
     for (const std::string& runtime : {std::string(), runtimeB, runtimeA}) {
         SCOPED_TRACE("second copy with XDG_RUNTIME_DIR \"" + runtime + "\"");
-        ZumJoyCopy second(cabinet, runtime);
+        ChildProcess second = startZumJoy(cabinet, runtime);
         EXPECT_FALSE(runs(second)) << "two copies run";
         second.stop();
         const int status = *second.ended();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
-        EXPECT_NE(second.errors().find("already running"), std::string::npos);
+        EXPECT_NE(second.errorText().find("already running"), std::string::npos);
     }
     EXPECT_FALSE(first.ended());
 
     // However the running copy ends, the next one may start; now without the variable.
     first.stop();
-    ZumJoyCopy next(cabinet, "");
-    ASSERT_TRUE(runs(next)) << "no copy may start:\n" << next.errors();
-    ZumJoyCopy another(cabinet, runtimeA);
+    ChildProcess next = startZumJoy(cabinet, "");
+    ASSERT_TRUE(runs(next)) << "no copy may start:\n" << next.errorText();
+    ChildProcess another = startZumJoy(cabinet, runtimeA);
     EXPECT_FALSE(runs(another)) << "two copies run";
     another.stop();
-    EXPECT_NE(another.errors().find("already running"), std::string::npos);
+    EXPECT_NE(another.errorText().find("already running"), std::string::npos);
 }
 
 }  // namespace

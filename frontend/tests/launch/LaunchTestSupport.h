@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "WaitUntil.h"
 
 namespace launchtest {
 
@@ -79,23 +80,14 @@ inline Recording readRecording(const fs::path& file) {
 // Waits up to `limit` for the record to appear.
 inline Recording awaitRecording(const fs::path& file,
                                 std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (fs::exists(file)) return readRecording(file);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    zum::test::waitUntil([&] { return fs::exists(file); }, limit);
     return readRecording(file);
 }
 
 // True once the process is gone from the process table (reaped), within `limit`.
 inline bool processGone(int pid, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     const fs::path stat = "/proc/" + std::to_string(pid) + "/stat";
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (fs::exists(stat)) {
-        if (std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return zum::test::waitUntil([&] { return !fs::exists(stat); }, limit);
 }
 
 // Sets an environment variable for one scope.

@@ -17,6 +17,7 @@
 #include "FolderList.h"
 #include "LaunchProgram.h"
 #include "LaunchTestSupport.h"
+#include "WaitUntil.h"
 #include "posix_spawn_launcher.h"
 
 namespace zum {
@@ -42,17 +43,16 @@ struct NoTimer : RepaintTimer {
 // `limit`.
 bool sleepsInTheKernel(pid_t tid, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     const fs::path stat = "/proc/self/task/" + std::to_string(tid) + "/stat";
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        std::ifstream in(stat);
-        const std::string line((std::istreambuf_iterator<char>(in)), {});
-        // The state follows the command name, which is in parentheses and may hold blanks.
-        const std::size_t paren = line.rfind(')');
-        if (paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'S')
-            return true;
-        std::this_thread::yield();
-    }
-    return false;
+    return zum::test::waitUntil(
+        [&] {
+            std::ifstream in(stat);
+            const std::string line((std::istreambuf_iterator<char>(in)), {});
+            // The state follows the command name, which is in parentheses and may hold
+            // blanks.
+            const std::size_t paren = line.rfind(')');
+            return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'S';
+        },
+        limit, [] { std::this_thread::yield(); });
 }
 
 std::string startError(ProcessLauncher& launcher, const ProcessStart& request) {

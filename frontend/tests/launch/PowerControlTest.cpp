@@ -2,13 +2,9 @@
 // private bus on which the test itself answers as logind.
 #include "sdbus_power_control.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <systemd/sd-bus.h>
 #include <unistd.h>
 
@@ -17,10 +13,9 @@
 #include <mutex>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "LaunchFakes.h"
 #include "LaunchTestSupport.h"
-
-extern char** environ;
 
 namespace zum {
 namespace {
@@ -98,46 +93,27 @@ TEST(SdBusPowerControl, AnUnreachableBusIsReported) {
 // A private message bus run by dbus-daemon for one test.
 class PrivateBus {
   public:
-    explicit PrivateBus(const fs::path& folder) {
-        address_ = "unix:path=" + (folder / "bus").string();
-        int out[2];
-        if (pipe2(out, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        // Its complaints about fd limits are no concern of these tests.
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const std::string addressArg = "--address=" + address_;
-        std::vector<std::string> args = {"dbus-daemon", "--session", "--nofork",
-                                         "--nopidfile", addressArg,  "--print-address=1"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawnp(&pid_, "dbus-daemon", &actions, nullptr, argv.data(), environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
+    explicit PrivateBus(const fs::path& folder)
+        : address_("unix:path=" + (folder / "bus").string()), daemon_(daemonStart(address_)) {
         // The daemon prints its address once it listens.
-        char c;
-        std::string line;
-        while (pid_ > 0 && read(out[0], &c, 1) == 1 && c != '\n') line += c;
-        close(out[0]);
-        ready_ = !line.empty();
-    }
-    ~PrivateBus() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status;
-            waitpid(pid_, &status, 0);
-        }
+        ready_ = daemon_.started() && !daemon_.readLine().empty();
     }
     bool ready() const { return ready_; }
     const std::string& address() const { return address_; }
 
   private:
-    pid_t pid_ = -1;
+    static test::ChildProcess::Start daemonStart(const std::string& address) {
+        test::ChildProcess::Start start;
+        start.argv = {"dbus-daemon",          "--session",        "--nofork", "--nopidfile",
+                      "--address=" + address, "--print-address=1"};
+        start.output = test::ChildProcess::Output::Capture;
+        // Its complaints about fd limits are no concern of these tests.
+        start.errors = test::ChildProcess::Output::Discard;
+        return start;
+    }
+
     std::string address_;
+    test::ChildProcess daemon_;
     bool ready_ = false;
 };
 

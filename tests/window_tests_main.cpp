@@ -1,6 +1,0 @@
-// The window tests share one application object on Qt's offscreen platform.
-#include "QtTestSupport.h"
-
-int main(int argc, char** argv) {
-    return zum::test::runQtTests(argc, argv, "offscreen");
-}
