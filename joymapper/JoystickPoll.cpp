@@ -5,8 +5,12 @@
 
 namespace zum {
 
-JoystickPoll::JoystickPoll(const JoystickMapping& mapping, JoystickReader& reader, EmitKey emitKey)
-    : mapping_(mapping), reader_(reader), emitKey_(std::move(emitKey)) {}
+JoystickPoll::JoystickPoll(const JoystickMapping& mapping, JoystickReader& reader, EmitKey emitKey,
+                           QuitFormed quitFormed)
+    : mapping_(mapping),
+      reader_(reader),
+      emitKey_(std::move(emitKey)),
+      quitFormed_(std::move(quitFormed)) {}
 
 void JoystickPoll::emitter(bool active, bool newPress, bool& sent, KeyCode key) {
     if (newPress || (active && !sent)) {
@@ -46,8 +50,16 @@ void JoystickPoll::tick() {
     // two ticks. An empty one never fires: it would match whenever nothing is held, at
     // start and on every unplug.
     const std::uint32_t quitMask = mapping_.quitButtonMask();
-    if (mapping_.quitSequenceEnabled && quitMask != 0)
-        emitter(s.buttons == quitMask, false, flags_.quit, mapping_.quitKey);
+    if (mapping_.quitSequenceEnabled && quitMask != 0) {
+        const bool formed = s.buttons == quitMask;
+        if (formed && !flags_.quit) {
+            if (quitFormed_)
+                quitFormed_();
+            else if (emitKey_)
+                emitKey_(mapping_.quitKey);
+        }
+        flags_.quit = formed;
+    }
 }
 
 }  // namespace zum

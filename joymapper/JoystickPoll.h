@@ -19,8 +19,12 @@ struct SentFlags {
 class JoystickPoll {
   public:
     using EmitKey = std::function<void(KeyCode)>;
+    using QuitFormed = std::function<void()>;
 
-    JoystickPoll(const JoystickMapping& mapping, JoystickReader& reader, EmitKey emitKey);
+    // `quitFormed`, when given, runs in place of sending the quit key when the quit
+    // combination is formed.
+    JoystickPoll(const JoystickMapping& mapping, JoystickReader& reader, EmitKey emitKey,
+                 QuitFormed quitFormed = {});
 
     // One tick. A tick that starts while another one is still sending (the sender lets
     // the program handle its events, and the timer is one of them) does nothing.
@@ -37,6 +41,7 @@ class JoystickPoll {
     JoystickMapping mapping_;
     JoystickReader& reader_;
     EmitKey emitKey_;
+    QuitFormed quitFormed_;
     SentFlags flags_;
     bool inTick_ = false;
 };
