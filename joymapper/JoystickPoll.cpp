@@ -14,6 +14,7 @@ JoystickPoll::JoystickPoll(const JoystickMapping& mapping, JoystickReader& reade
 
 void JoystickPoll::emitter(bool active, bool newPress, bool& sent, KeyCode key) {
     if (newPress || (active && !sent)) {
+        sentInTick_ = true;
         if (emitKey_) emitKey_(key);
     }
     sent = active;
@@ -25,9 +26,11 @@ bool JoystickPoll::anythingHeld() const {
            std::find(b.begin(), b.end(), true) != b.end();
 }
 
-void JoystickPoll::tick() {
-    if (inTick_) return;
+bool JoystickPoll::tick() {
+    if (inTick_) return false;
     inTick_ = true;
+    sentInTick_ = false;
+    const SentFlags before = flags_;
     struct Leave {
         bool& flag;
         ~Leave() { flag = false; }
@@ -53,6 +56,7 @@ void JoystickPoll::tick() {
     if (mapping_.quitSequenceEnabled && quitMask != 0) {
         const bool formed = s.buttons == quitMask;
         if (formed && !flags_.quit) {
+            sentInTick_ = true;
             if (quitFormed_)
                 quitFormed_();
             else if (emitKey_)
@@ -60,6 +64,7 @@ void JoystickPoll::tick() {
         }
         flags_.quit = formed;
     }
+    return sentInTick_ || !(flags_ == before);
 }
 
 }  // namespace zum

@@ -14,6 +14,8 @@ struct SentFlags {
     bool left = false, right = false, up = false, down = false;
     std::array<bool, kJoystickButtons> button{};
     bool quit = false;
+
+    bool operator==(const SentFlags&) const = default;
 };
 
 class JoystickPoll {
@@ -26,9 +28,10 @@ class JoystickPoll {
     JoystickPoll(const JoystickMapping& mapping, JoystickReader& reader, EmitKey emitKey,
                  QuitFormed quitFormed = {});
 
-    // One tick. A tick that starts while another one is still sending (the sender lets
-    // the program handle its events, and the timer is one of them) does nothing.
-    void tick();
+    // One tick; true when it sent a key or a direction, button or the combination was
+    // taken or let go. A tick that starts while another one is still sending (the sender
+    // lets the program handle its events, and the timer is one of them) does nothing.
+    bool tick();
 
     const SentFlags& sentFlags() const { return flags_; }
     // A direction, a button or the combination was active at the last tick.
@@ -44,6 +47,7 @@ class JoystickPoll {
     QuitFormed quitFormed_;
     SentFlags flags_;
     bool inTick_ = false;
+    bool sentInTick_ = false;
 };
 
 }  // namespace zum

@@ -95,6 +95,10 @@ int EvdevJoystickList::monitorDescriptor() const {
 
 bool EvdevJoystickList::update() {
     if (!monitor_) return false;
+    // Asked at every reading, mostly with nothing there: a look at the descriptor is much
+    // cheaper than udev's receive.
+    pollfd waiting{udev_monitor_get_fd(monitor_), POLLIN, 0};
+    if (::poll(&waiting, 1, 0) <= 0) return false;
     bool changed = false;
     while (udev_device* device = udev_monitor_receive_device(monitor_)) {
         const std::string action = text(udev_device_get_action(device));
@@ -236,6 +240,16 @@ void EvdevJoystick::drain(JoystickReading& reading) {
     input_event ev;
     unsigned flags = LIBEVDEV_READ_FLAG_NORMAL;
     for (;;) {
+        // Read only when libevdev holds events or the device has some (or hung up): a read
+        // that finds nothing costs as much as one that finds a report, at every report.
+        if (flags == LIBEVDEV_READ_FLAG_NORMAL) {
+            const int pending = libevdev_has_event_pending(device_);
+            if (pending == 0) return;
+            if (pending < 0) {
+                close();
+                return;
+            }
+        }
         const int rc = libevdev_next_event(device_, flags, &ev);
         if (rc == LIBEVDEV_READ_STATUS_SYNC) {
             // Events were lost: libevdev hands the differences; the state is then taken

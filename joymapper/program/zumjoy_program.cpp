@@ -128,9 +128,10 @@ int runZumJoy(int argc, char** argv, const std::function<void()>& afterJoystickS
         mapping, joystick, *injector, *layout, [] { QCoreApplication::processEvents(); }, &closer,
         [](const std::string& why) { std::fprintf(stderr, "ZumJoy: %s\n", why.c_str()); });
     // Ticks when the pad or udev has something, and every 33 ms while something is held.
+    // A report that changes nothing (a noisy stick inside its bounds) lets the watch rest.
     JoystickWatch watch(joystick, [&] {
-        keys.poll().tick();
-        return keys.poll().anythingHeld();
+        const bool changed = keys.poll().tick();
+        return JoystickWatch::Tick{keys.poll().anythingHeld(), changed};
     });
     TrayWindow window({}, [] { return QSystemTrayIcon::isSystemTrayAvailable(); });
     return app.exec();
