@@ -10,3 +10,6 @@ target_link_libraries(joymapper_latency PRIVATE zum_joymapper zum_joymapper_x11
 
 add_executable(joymapper_idle_zumjoy ${CMAKE_CURRENT_LIST_DIR}/joymapper_idle_program.cpp)
 target_link_libraries(joymapper_idle_zumjoy PRIVATE zum_joymapper_program zum_emulated_pad)
+
+add_executable(joymapper_reports_zumjoy ${CMAKE_CURRENT_LIST_DIR}/joymapper_reports_program.cpp)
+target_link_libraries(joymapper_reports_zumjoy PRIVATE zum_joymapper_program zum_emulated_pad)

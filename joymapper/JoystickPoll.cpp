@@ -5,11 +5,16 @@
 
 namespace zum {
 
-JoystickPoll::JoystickPoll(const JoystickMapping& mapping, JoystickReader& reader, EmitKey emitKey)
-    : mapping_(mapping), reader_(reader), emitKey_(std::move(emitKey)) {}
+JoystickPoll::JoystickPoll(const JoystickMapping& mapping, JoystickReader& reader, EmitKey emitKey,
+                           QuitFormed quitFormed)
+    : mapping_(mapping),
+      reader_(reader),
+      emitKey_(std::move(emitKey)),
+      quitFormed_(std::move(quitFormed)) {}
 
 void JoystickPoll::emitter(bool active, bool newPress, bool& sent, KeyCode key) {
     if (newPress || (active && !sent)) {
+        sentInTick_ = true;
         if (emitKey_) emitKey_(key);
     }
     sent = active;
@@ -21,9 +26,11 @@ bool JoystickPoll::anythingHeld() const {
            std::find(b.begin(), b.end(), true) != b.end();
 }
 
-void JoystickPoll::tick() {
-    if (inTick_) return;
+bool JoystickPoll::tick() {
+    if (inTick_) return false;
     inTick_ = true;
+    sentInTick_ = false;
+    const SentFlags before = flags_;
     struct Leave {
         bool& flag;
         ~Leave() { flag = false; }
@@ -46,8 +53,18 @@ void JoystickPoll::tick() {
     // two ticks. An empty one never fires: it would match whenever nothing is held, at
     // start and on every unplug.
     const std::uint32_t quitMask = mapping_.quitButtonMask();
-    if (mapping_.quitSequenceEnabled && quitMask != 0)
-        emitter(s.buttons == quitMask, false, flags_.quit, mapping_.quitKey);
+    if (mapping_.quitSequenceEnabled && quitMask != 0) {
+        const bool formed = s.buttons == quitMask;
+        if (formed && !flags_.quit) {
+            sentInTick_ = true;
+            if (quitFormed_)
+                quitFormed_();
+            else if (emitKey_)
+                emitKey_(mapping_.quitKey);
+        }
+        flags_.quit = formed;
+    }
+    return sentInTick_ || !(flags_ == before);
 }
 
 }  // namespace zum

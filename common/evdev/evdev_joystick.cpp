@@ -95,6 +95,10 @@ int EvdevJoystickList::monitorDescriptor() const {
 
 bool EvdevJoystickList::update() {
     if (!monitor_) return false;
+    // Asked at every reading, mostly with nothing there: a look at the descriptor is much
+    // cheaper than udev's receive.
+    pollfd waiting{udev_monitor_get_fd(monitor_), POLLIN, 0};
+    if (::poll(&waiting, 1, 0) <= 0) return false;
     bool changed = false;
     while (udev_device* device = udev_monitor_receive_device(monitor_)) {
         const std::string action = text(udev_device_get_action(device));
@@ -121,11 +125,16 @@ EvdevJoystick::~EvdevJoystick() {
 }
 
 std::uint32_t EvdevJoystick::axisPosition(int value, int minimum, int maximum) {
-    if (minimum == maximum) return static_cast<std::uint32_t>(std::clamp(value + 32768, 0, 65535));
-    // Linear over the range to the nearest unit, as SDL scales it: both readers agree.
-    const float norm = static_cast<float>(value - minimum) / static_cast<float>(maximum - minimum);
+    // A range without width (or upside down) tells nothing: the stick is where it rests.
+    if (maximum <= minimum) return 32768;
+    // Linear over the range to the nearest unit, as SDL scales it: both readers agree. The
+    // differences in 64 bits: a range may span all of int.
+    const auto offset = static_cast<std::int64_t>(value) - minimum;
+    const auto width = static_cast<std::int64_t>(maximum) - minimum;
+    const float norm = static_cast<float>(offset) / static_cast<float>(width);
     const float scaled = std::floor(norm * 65535.0f - 32768.0f + 0.5f);  // to the nearest
-    const int sdl = std::clamp(static_cast<int>(scaled), -32768, 32767);
+    // Clamped before it becomes an int: a value far outside its range is a huge float.
+    const int sdl = static_cast<int>(std::clamp(scaled, -32768.0f, 32767.0f));
     return static_cast<std::uint32_t>(sdl + 32768);
 }
 
@@ -208,9 +217,11 @@ void EvdevJoystick::apply(unsigned type, unsigned code, int value, JoystickReadi
         const input_absinfo* info = libevdev_get_abs_info(device_, code);
         if (!info) return;
         if (code == ABS_HAT0X || code == ABS_HAT0Y) {
-            // Three zones over the range: low, centre, high.
-            const long span = static_cast<long>(info->maximum) - info->minimum + 1;
-            const long zone = span > 0 ? (static_cast<long>(value) - info->minimum) * 3 / span : 1;
+            // Three zones over the range: low, centre, high. A range of one value (or none)
+            // is the centre.
+            const std::int64_t span = static_cast<std::int64_t>(info->maximum) - info->minimum + 1;
+            const std::int64_t zone =
+                span > 1 ? (static_cast<std::int64_t>(value) - info->minimum) * 3 / span : 1;
             const std::uint8_t low = code == ABS_HAT0X ? kHatLeft : kHatUp;
             const std::uint8_t high = code == ABS_HAT0X ? kHatRight : kHatDown;
             state_.hat &= static_cast<std::uint8_t>(~(low | high));
@@ -229,6 +240,16 @@ void EvdevJoystick::drain(JoystickReading& reading) {
     input_event ev;
     unsigned flags = LIBEVDEV_READ_FLAG_NORMAL;
     for (;;) {
+        // Read only when libevdev holds events or the device has some (or hung up): a read
+        // that finds nothing costs as much as one that finds a report, at every report.
+        if (flags == LIBEVDEV_READ_FLAG_NORMAL) {
+            const int pending = libevdev_has_event_pending(device_);
+            if (pending == 0) return;
+            if (pending < 0) {
+                close();
+                return;
+            }
+        }
         const int rc = libevdev_next_event(device_, flags, &ev);
         if (rc == LIBEVDEV_READ_STATUS_SYNC) {
             // Events were lost: libevdev hands the differences; the state is then taken

@@ -71,7 +71,8 @@ class EvdevJoystick : public JoystickReader {
     bool hasHat() const { return hasHat_; }
 
     // A position between `minimum` and `maximum` on the mapping's 0..65535 scale, scaled
-    // as SDL scales it (so that its -32768..32767 plus 32768 gives the same number).
+    // as SDL scales it (so that its -32768..32767 plus 32768 gives the same number). Any
+    // int range is taken; one without width reads as the centre, 32768.
     static std::uint32_t axisPosition(int value, int minimum, int maximum);
 
   private:

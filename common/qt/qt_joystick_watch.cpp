@@ -19,10 +19,28 @@ bool deadDescriptor(int fd) {
 
 JoystickWatch::JoystickWatch(Descriptors descriptors, std::function<bool()> tick, int interval,
                              QObject* parent)
+    : JoystickWatch(
+          std::move(descriptors),
+          [tick = std::move(tick)] {
+              return Tick{tick(), true};
+          },
+          interval, parent) {}
+
+JoystickWatch::JoystickWatch(const JoystickReader& reader, std::function<Tick()> tick, int interval,
+                             QObject* parent)
+    : JoystickWatch([&reader] { return reader.descriptors(); }, std::move(tick), interval, parent) {
+}
+
+JoystickWatch::JoystickWatch(Descriptors descriptors, std::function<Tick()> tick, int interval,
+                             QObject* parent)
     : QObject(parent), descriptors_(std::move(descriptors)), tick_(std::move(tick)) {
     timer_.setInterval(interval);
     timer_.setTimerType(Qt::PreciseTimer);  // the cadence of a held direction
     connect(&timer_, &QTimer::timeout, this, &JoystickWatch::runTick);
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleInterval);
+    // What came meanwhile wakes the watch as soon as the descriptors are watched again.
+    connect(&settle_, &QTimer::timeout, this, [this] { watchDescriptors(); });
     // The first tick at once: a pad plugged in before the start may be held already.
     QTimer::singleShot(0, this, &JoystickWatch::runTick);
     watchDescriptors();
@@ -41,9 +59,12 @@ std::vector<int> JoystickWatch::watchedDescriptors() const {
 }
 
 void JoystickWatch::runTick() {
-    const bool held = tick_();
-    watchDescriptors();
-    const bool polled = descriptors_().empty();
+    const Tick t = tick_();
+    if (!t.changed && !settle_.isActive()) settle_.start();
+    const std::vector<int> fds = descriptors_();
+    watchDescriptors(fds);
+    const bool held = t.held;
+    const bool polled = fds.empty();
     if (held || polled) {
         if (!timer_.isActive()) timer_.start();
     } else {
@@ -56,7 +77,10 @@ void JoystickWatch::runTick() {
 // descriptor of its own, brings the next tick. A number the reader hands again (a pad
 // plugged in anew may get the old number) is looked at afresh after every tick.
 void JoystickWatch::watchDescriptors() {
-    const std::vector<int> fds = descriptors_();
+    watchDescriptors(descriptors_());
+}
+
+void JoystickWatch::watchDescriptors(const std::vector<int>& fds) {
     for (auto it = notifiers_.begin(); it != notifiers_.end();) {
         if (std::find(fds.begin(), fds.end(), it->first) == fds.end()) {
             // Later: this may run inside the notifier's own signal.
@@ -74,7 +98,9 @@ void JoystickWatch::watchDescriptors() {
             connect(notifier, &QSocketNotifier::activated, this, &JoystickWatch::runTick);
             it = notifiers_.emplace(fd, notifier).first;
         }
-        it->second->setEnabled(!deadDescriptor(fd));
+        // While settling, nothing wakes the watch but its timers.
+        const bool enabled = !settle_.isActive() && !deadDescriptor(fd);
+        if (it->second->isEnabled() != enabled) it->second->setEnabled(enabled);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "EmulatedPad.h"
 #include "evdev_joystick.h"
@@ -141,6 +142,54 @@ TEST(EvdevJoystick, AxesScaleAsSdlScalesThem) {
             }
         }
     }
+}
+
+// Every int range, the degenerate ones and values outside their range included.
+TEST(EvdevJoystick, AxisPositionOverAnyRange) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const struct {
+        int value, minimum, maximum;
+        std::uint32_t position;
+    } cases[] = {
+        // the full 32-bit range, and -2e9..2e9
+        {0, kMin, kMax, 32768},
+        {-1, kMin, kMax, 32768},
+        {kMin, kMin, kMax, 0},
+        {kMax, kMin, kMax, 65535},
+        {0, -2000000000, 2000000000, 32768},
+        {-2000000000, -2000000000, 2000000000, 0},
+        {2000000000, -2000000000, 2000000000, 65535},
+        {1000000000, -2000000000, 2000000000, 49151},
+        // no width, or upside down: the centre, whatever the value
+        {5, 5, 5, 32768},
+        {kMax, 5, 5, 32768},
+        {kMin, kMax, kMax, 32768},
+        {0, 10, -10, 32768},
+        {-10, 10, -10, 32768},
+        {kMin, kMax, kMin, 32768},
+        // one wide
+        {0, 0, 1, 0},
+        {1, 0, 1, 65535},
+        {-1, -1, 0, 0},
+        // the usual ones
+        {-32768, -32768, 32767, 0},
+        {0, -32768, 32767, 32768},
+        {32767, -32768, 32767, 65535},
+        {0, 0, 255, 0},
+        {128, 0, 255, 32896},
+        {255, 0, 255, 65535},
+        {0, 0, 1023, 0},
+        {1023, 0, 1023, 65535},
+        // outside the range: its nearest end
+        {40000, -32768, 32767, 65535},
+        {-40000, -32768, 32767, 0},
+        {kMax, 0, 1, 65535},
+        {kMin, 0, 1, 0},
+        {kMin, 0, kMax, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EvdevJoystick::axisPosition(c.value, c.minimum, c.maximum), c.position)
+            << c.value << " in " << c.minimum << ".." << c.maximum;
 }
 
 TEST(EvdevJoystick, LiveEventsHatAndShortPresses) {

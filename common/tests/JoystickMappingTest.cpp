@@ -82,6 +82,29 @@ TEST(JoystickMapping, ValuesAreTakenAsTheyAreOrFallBack) {
     EXPECT_FALSE(parse("[ZumJoy]\nQuitSequenceEnabled=true").quitSequenceEnabled);
 }
 
+TEST(JoystickMapping, QuitActionWords) {
+    const struct {
+        const char* section;
+        QuitAction action;
+    } cases[] = {
+        {"[ZumJoy]\n", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=Key", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=Close", QuitAction::Close},
+        {"[zumjoy]\nquitaction = cLOSE", QuitAction::Close},
+        {"[ZumJoy]\nQuitAction=CLOSE\nQuitAction=Key", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=Closed", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=\"Close\"", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=1", QuitAction::Key},
+        {"[ZumFE]\nQuitAction=Close", QuitAction::Key},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parse(c.section).quitAction, c.action) << c.section;
+    for (QuitAction a : {QuitAction::Key, QuitAction::Close})
+        EXPECT_EQ(quitActionFromWord(quitActionWord(a)), a) << quitActionWord(a);
+    EXPECT_EQ(quitActionWord(QuitAction::Key), "Key");
+    EXPECT_EQ(quitActionWord(QuitAction::Close), "Close");
+}
+
 TEST(JoystickMapping, WriterAppendsTheSectionInItsOrderAndReadsBack) {
     TempFolder folder;
     const auto file = folder.write("ZumTV.ini", "[ZumFE]\r\nTheme=Default\r\n");

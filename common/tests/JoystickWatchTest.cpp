@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -134,6 +135,48 @@ TEST_F(JoystickWatchTest, APadGoneWithoutAWordDoesNotKeepTheWatchAwake) {
     QCoreApplication::processEvents();
     EXPECT_EQ(ticks_, quietAt + 1);
     EXPECT_FALSE(watch_->timerRunning());
+}
+
+// A tick that changed nothing lets the descriptors rest: no tick comes while they do, and
+// the reports that come meanwhile (a noisy stick), a press among them, are read after it.
+TEST_F(JoystickWatchTest, AfterATickThatChangedNothingTheDescriptorsRest) {
+    const std::string node = pads_.plug(test::xbox360Pad(), 7);
+    list_.update();
+    joystick_ = std::make_unique<EvdevJoystick>(list_, 0);
+    struct Seen {
+        std::uint32_t pressed;
+        bool duringRest;  // the tick came while the descriptors rested
+        bool restsAfter;  // right after the tick, before any other event
+        bool watchingAfter;
+    };
+    std::vector<Seen> seen;
+    watch_ = std::make_unique<JoystickWatch>(*joystick_, [&] {
+        const JoystickReading r = joystick_->read();
+        seen.push_back({r.pressedSinceLastRead, watch_->settling(), false, false});
+        // Runs before the rest can end: timers run in the order they fall due.
+        QTimer::singleShot(0, [&, n = seen.size() - 1] {
+            seen[n].restsAfter = watch_->settling();
+            seen[n].watchingAfter = !watch_->watchedDescriptors().empty();
+        });
+        // Changed: a press; a wobble of the stick is nothing.
+        return JoystickWatch::Tick{false, r.pressedSinceLastRead != 0};
+    });
+    ASSERT_TRUE(runUntil([&] { return !seen.empty() && !watch_->settling(); }));
+    ASSERT_TRUE(padWatched());
+
+    for (int x = 100; x < 1000; x += 100) pads_.axis(node, ABS_X, x);
+    tap(node);
+    ASSERT_TRUE(runUntil([&] { return !seen.empty() && seen.back().pressed != 0; }));
+    QCoreApplication::processEvents();
+    for (std::size_t n = 0; n < seen.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(seen[n].duringRest);
+        const bool quiet = seen[n].pressed == 0;
+        EXPECT_EQ(seen[n].restsAfter, quiet);
+        EXPECT_EQ(seen[n].watchingAfter, !quiet);
+    }
+    EXPECT_EQ(seen.back().pressed, 1u) << "the press made while resting is not lost";
+    EXPECT_TRUE(padWatched());
 }
 
 }  // namespace

@@ -290,6 +290,40 @@ TEST(PollTick, TickStartedWhileSendingDoesNothing) {
     EXPECT_EQ(reader.reads, 2);
 }
 
+// What a tick says it changed: a key sent, or a direction, button or the combination taken
+// or let go. A stick moving inside its bounds changes nothing.
+TEST(PollTick, SaysWhetherItChangedAnything) {
+    const struct {
+        const char* name;
+        JoystickReading in;
+        bool changed;
+    } ticks[] = {
+        {"at rest", reading(C, C), false},
+        {"moving inside the bounds", reading(600, 64000), false},
+        {"left", reading(0, C), true},
+        {"left, held", reading(100, C), false},
+        {"back inside", reading(C, C), true},
+        {"button 3", buttons(bit(3), bit(3)), true},
+        {"button 3 held", buttons(bit(3)), false},
+        {"button 3 let go and pressed again between two ticks", buttons(bit(3), bit(3)), true},
+        {"button 3 let go", buttons(0), true},
+        {"the hat up", hat(kHatUp), true},
+        {"a failed read with nothing held before", failedRead(), true},
+        {"a failed read again", failedRead(), false},
+        {"buttons 5 and 6, the combination", buttons(bit(5) | bit(6), bit(5) | bit(6)), true},
+        {"held", buttons(bit(5) | bit(6)), false},
+    };
+    JoystickMapping m = testMapping();
+    m.quitSequenceEnabled = true;
+    m.quitButtons[4] = m.quitButtons[5] = true;
+    ScriptedReader reader;
+    JoystickPoll poll(m, reader, {});
+    for (const auto& t : ticks) {
+        reader.next = t.in;
+        EXPECT_EQ(poll.tick(), t.changed) << t.name;
+    }
+}
+
 TEST(KeystrokeString, KeyCodeToOneByte) {
     const struct {
         KeyCode code;
