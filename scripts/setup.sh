@@ -14,6 +14,8 @@ packages=(
   libevdev-dev libudev-dev umockdev libumockdev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
+  # A real window manager in some window tests: ZumConf's windows placed by their frames.
+  openbox
   # The default menu's notes open in xmessage, which draws with the X server's core fonts.
   xfonts-base
   # The Debian package: dpkg-shlibdeps computes its dependencies; CPack finds the binaries

@@ -75,7 +75,7 @@ bool AssignmentDialog::applyEdits() {
         return false;
     }
     setPending(false);
-    showStatus(statusLine_, savedToText(shownText(written.string())));
+    showSavedTo(statusLine_, shownText(written.string()));
     return true;
 }
 

@@ -157,7 +157,7 @@ void ConfigurationWindow::applyFrontendSettings() {
         return;
     }
     frontendTab_->setStoredTheme(edited.theme);
-    showStatus(statusLine_, savedToText(shownText(settings_.path().string())));
+    showSavedTo(statusLine_, shownText(settings_.path().string()));
 }
 
 void ConfigurationWindow::closeEvent(QCloseEvent* event) {

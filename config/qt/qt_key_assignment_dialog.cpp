@@ -27,7 +27,7 @@ const QString kPadStepText = QStringLiteral(
 KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFolder,
                                          QWidget* parent)
     : AssignmentDialog("keyAssignmentDialog", QStringLiteral("Edit Key Assignments"),
-                       "applyKeysButton", QString(), parent),
+                       "applyKeysButton", QStringLiteral("Make the pad send these keys"), parent),
       settings_(cabinetFolder, kKeyDialogSettingsName),
       padSettings_(cabinetFolder, kJoystickDialogSettingsName) {
     auto* tabs = new QTabWidget(this);
@@ -97,6 +97,7 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
 }
 
 void KeyAssignmentDialog::reload() {
+    padFollows_ = false;
     keys_ = readKeyAssignments(settings_);
     const auto rows = keyAssignmentRows();
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -114,7 +115,7 @@ void KeyAssignmentDialog::updateClashes() {
 void KeyAssignmentDialog::updatePadStep() {
     bool inStep = true;
     try {
-        inStep = padStep(readJoystickAssignments(padSettings_), keys_).inStep();
+        inStep = padFollows_ || padStep(readJoystickAssignments(padSettings_), keys_).inStep();
     } catch (const std::exception&) {
         return;  // unreadable now: Apply says why
     }
@@ -129,8 +130,15 @@ void KeyAssignmentDialog::capture(std::size_t row, KeyCode code) {
     updateClashes();
 }
 
+void KeyAssignmentDialog::fixPadStep() {
+    padFollows_ = true;
+    setPending(true);
+    updatePadStep();
+}
+
 std::filesystem::path KeyAssignmentDialog::writeEdits() {
-    applyKeyAssignments(settings_, keys_);
+    applyKeyAssignments(settings_, keys_, padFollows_ ? PadKeys::Follow : PadKeys::AsTheyAre);
+    padFollows_ = false;
     return settings_.path();
 }
 

@@ -30,6 +30,8 @@ class KeyAssignmentDialog : public AssignmentDialog {
     void reload() override;
     // The line shown while the pad does not send the keys the dialog holds.
     void updatePadStep() override;
+    // The pad is to send the dialog's keys: Apply writes them to its section too.
+    void fixPadStep() override;
 
   private:
     void capture(std::size_t row, KeyCode code);
@@ -41,6 +43,7 @@ class KeyAssignmentDialog : public AssignmentDialog {
     FrontendKeys keys_;
     std::array<KeyCaptureEdit*, 6> fields_{};  // in the order of keyAssignmentRows()
     QLabel* clashLine_ = nullptr;
+    bool padFollows_ = false;  // Apply gives the pad the six keys
 };
 
 }  // namespace zum
