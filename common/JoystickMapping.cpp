@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "CaseInsensitive.h"
 #include "DirectionKeyNames.h"
 #include "FileNames.h"
 #include "SuiteFiles.h"
@@ -12,6 +13,7 @@ namespace zum {
 namespace {
 
 constexpr std::string_view kSection = "ZumJoy";
+constexpr std::string_view kQuitActionKey = "QuitAction";
 
 // The section's keys in the order the assignment dialog writes them; every value defaults
 // to 0 or off. A key per button is the word followed by the button's number, 1 to 32.
@@ -40,6 +42,15 @@ std::string numbered(std::string_view word, int n) {
 
 }  // namespace
 
+std::string_view quitActionWord(QuitAction action) {
+    return action == QuitAction::Close ? "Close" : "Key";
+}
+
+QuitAction quitActionFromWord(std::string_view word) {
+    return equalsIgnoreCase(word, quitActionWord(QuitAction::Close)) ? QuitAction::Close
+                                                                     : QuitAction::Key;
+}
+
 std::uint32_t JoystickMapping::quitButtonMask() const {
     std::uint32_t mask = 0;
     for (int i = 0; i < kJoystickButtons; ++i)
@@ -61,6 +72,7 @@ JoystickMapping readJoystickMapping(const IniImage& settings) {
                     settings.readBool(kSection, numbered(f.key, n), false);
         }
     }
+    m.quitAction = quitActionFromWord(settings.readString(kSection, kQuitActionKey, ""));
     return m;
 }
 
@@ -79,6 +91,9 @@ void writeJoystickMapping(IniImage& settings, const JoystickMapping& m) {
                 settings.writeBool(kSection, numbered(f.key, n), (m.*f.flagPerButton)[n - 1]);
         }
     }
+    // Last, and only where it says something: a file that never chose Close keeps its keys.
+    if (m.quitAction != QuitAction::Key || settings.find(kSection, kQuitActionKey))
+        settings.writeString(kSection, kQuitActionKey, quitActionWord(m.quitAction));
 }
 
 }  // namespace zum

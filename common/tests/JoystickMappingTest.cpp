@@ -82,6 +82,29 @@ TEST(JoystickMapping, ValuesAreTakenAsTheyAreOrFallBack) {
     EXPECT_FALSE(parse("[ZumJoy]\nQuitSequenceEnabled=true").quitSequenceEnabled);
 }
 
+TEST(JoystickMapping, QuitActionWords) {
+    const struct {
+        const char* section;
+        QuitAction action;
+    } cases[] = {
+        {"[ZumJoy]\n", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=Key", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=Close", QuitAction::Close},
+        {"[zumjoy]\nquitaction = cLOSE", QuitAction::Close},
+        {"[ZumJoy]\nQuitAction=CLOSE\nQuitAction=Key", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=Closed", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=\"Close\"", QuitAction::Key},
+        {"[ZumJoy]\nQuitAction=1", QuitAction::Key},
+        {"[ZumFE]\nQuitAction=Close", QuitAction::Key},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parse(c.section).quitAction, c.action) << c.section;
+    for (QuitAction a : {QuitAction::Key, QuitAction::Close})
+        EXPECT_EQ(quitActionFromWord(quitActionWord(a)), a) << quitActionWord(a);
+    EXPECT_EQ(quitActionWord(QuitAction::Key), "Key");
+    EXPECT_EQ(quitActionWord(QuitAction::Close), "Close");
+}
+
 TEST(JoystickMapping, WriterAppendsTheSectionInItsOrderAndReadsBack) {
     TempFolder folder;
     const auto file = folder.write("ZumTV.ini", "[ZumFE]\r\nTheme=Default\r\n");
@@ -113,6 +136,44 @@ TEST(JoystickMapping, WriterAppendsTheSectionInItsOrderAndReadsBack) {
     EXPECT_EQ(back.quitButtons, m.quitButtons);
     EXPECT_EQ(back.quitKey, 121);
     EXPECT_TRUE(back.quitSequenceEnabled);
+}
+
+// "QuitAction" is written after the 71 keys once it is Close, and from then on in place;
+// a section that never had it gets none for Key.
+TEST(JoystickMapping, WriterAddsTheQuitActionWhereItSaysSomething) {
+    const struct {
+        const char* before;
+        QuitAction action;
+        const char* line;  // the line written; null: no QuitAction line
+    } cases[] = {
+        {"[ZumJoy]\r\n", QuitAction::Key, nullptr},
+        {"[ZumJoy]\r\n", QuitAction::Close, "QuitAction=Close\r\n"},
+        {"[ZumJoy]\r\nquitaction=close\r\n", QuitAction::Key, "QuitAction=Key\r\n"},
+        {"[ZumJoy]\r\nQuitAction=Key\r\n", QuitAction::Close, "QuitAction=Close\r\n"},
+    };
+    for (const auto& c : cases) {
+        IniImage image = IniImage::parse(c.before);
+        JoystickMapping m;
+        m.quitAction = c.action;
+        writeJoystickMapping(image, m);
+        const std::string saved = image.serialize();
+        const std::size_t at = saved.find("QuitAction=");
+        if (!c.line) {
+            EXPECT_EQ(saved.find("uitAction"), std::string::npos) << c.before;
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << c.before;
+        EXPECT_EQ(saved.compare(at, std::string(c.line).size(), c.line), 0) << c.before << saved;
+        EXPECT_EQ(saved.find("uitAction", at + 2), std::string::npos) << "written once";
+        EXPECT_EQ(readJoystickMapping(image).quitAction, c.action) << c.before;
+    }
+    // Appended after the 71 keys when new.
+    IniImage image = IniImage::parse("[ZumJoy]\r\n");
+    JoystickMapping m;
+    m.quitAction = QuitAction::Close;
+    writeJoystickMapping(image, m);
+    const std::string saved = image.serialize();
+    EXPECT_LT(saved.find("QuitButton32=0\r\n"), saved.find("QuitAction=Close\r\n"));
 }
 
 TEST(JoystickMapping, WriterKeepsExistingKeysInPlace) {

@@ -1,6 +1,7 @@
 #include "qt_joystick_assignment_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -186,6 +187,21 @@ QWidget* JoystickAssignmentDialog::quitSequenceGroup() {
     quitKeyRow->addWidget(quitKeyLabel);
     quitKeyRow->addWidget(quitKey, 1);
     layout->addLayout(quitKeyRow);
+    // What the combination does: ZumJoy sends the quit key, or asks ZumFE to close the
+    // program it started.
+    auto* quitActionLabel = new QLabel(QStringLiteral("When the quit buttons are held:"), group);
+    quitActionList_ = new QComboBox(group);
+    quitActionList_->setObjectName(QStringLiteral("quitActionList"));
+    quitActionList_->addItem(QStringLiteral("Send the quit key"));
+    quitActionList_->addItem(QStringLiteral("Close the program in front"));
+    quitActionLabel->setBuddy(quitActionList_);
+    connect(quitActionList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const QuitAction action = index == 1 ? QuitAction::Close : QuitAction::Key;
+        if (!filling_ && mapping_.quitAction != action) setPending(true);
+        mapping_.quitAction = action;
+    });
+    layout->addWidget(quitActionLabel);
+    layout->addWidget(quitActionList_);
     return group;
 }
 
@@ -210,6 +226,7 @@ void JoystickAssignmentDialog::loadAssignments() {
     // Setting a box copies its state into the flags: take the flags first.
     const JoystickMapping stored = mapping_;
     quitSequenceEnabledBox_->setChecked(stored.quitSequenceEnabled);
+    quitActionList_->setCurrentIndex(stored.quitAction == QuitAction::Close ? 1 : 0);
     for (int button = 1; button <= kJoystickButtons; ++button)
         quitCheckBoxes_[rowOfButton(button)]->setChecked(
             stored.quitButtons[static_cast<std::size_t>(button - 1)]);
@@ -286,6 +303,7 @@ void JoystickAssignmentDialog::switchQuitSequence() {
     for (QCheckBox* box : quitCheckBoxes_)
         if (box) box->setEnabled(enabled);
     fields_[kQuitKeyRow]->setEnabled(enabled);
+    quitActionList_->setEnabled(enabled);
 }
 
 std::filesystem::path JoystickAssignmentDialog::writeEdits() {

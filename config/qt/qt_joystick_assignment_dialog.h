@@ -13,6 +13,7 @@
 #include "qt_assignment_dialog.h"
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 
 namespace zum {
@@ -70,6 +71,7 @@ class JoystickAssignmentDialog : public AssignmentDialog {
     std::vector<QLabel*> labels_;
     std::vector<QCheckBox*> quitCheckBoxes_;
     QCheckBox* quitSequenceEnabledBox_ = nullptr;
+    QComboBox* quitActionList_ = nullptr;  // in the order of QuitAction
     QLabel* notConnectedLine_ = nullptr;
     JoystickOpener openJoystick_;
     bool filling_ = false;  // the controls are being set from the file: no edit
