@@ -502,6 +502,34 @@ TEST_F(JoystickMonitorTest, PadsByNamePluggedInAndOutWhileZumConfRuns) {
         [&] { return entries() == QStringList{"Joystick 0: Pad with 32 buttons"}; }));
 }
 
+// Two pads, the main window listing them; the first goes while its button 1 is held. Its
+// label goes back to normal, and the monitor follows the pad now numbered 0, as ZumJoy does;
+// once the last pad goes too, no label stays red.
+TEST_F(JoystickMonitorTest, AfterAnUnplugTheMonitorFollowsThePadNowConfigured) {
+    ZumConfWindows windows(folder_.path, joysticks_);
+    windows.mainWindow.show();
+    auto* list = control<QComboBox>(windows.mainWindow, "joystickList");
+    attach();
+    const std::string first = node_;
+    attach();
+    const std::string second = node_;
+    ASSERT_TRUE(test::runUntil([&] { return list->count() == 2; }));
+    JoystickAssignmentDialog& d = windows.joystickAssignmentDialog();
+    pads_.key(first, code(1), 1);
+    ASSERT_TRUE(test::runUntil([&] { return red(d) == QStringList{"1"}; }));
+
+    pads_.unplug(first);
+    ASSERT_TRUE(test::runUntil([&] { return list->count() == 1; }));
+    pads_.key(second, code(2), 1);
+    EXPECT_TRUE(test::runUntil([&] { return red(d) == QStringList{"2"}; }))
+        << red(d).join(", ").toStdString();
+    EXPECT_FALSE(notConnectedShown(d));
+
+    pads_.unplug(second);
+    EXPECT_TRUE(test::runUntil([&] { return notConnectedShown(d); }));
+    EXPECT_EQ(red(d), QStringList());
+}
+
 // A game controller's buttons by name beside their numbers; rows beyond its 11 buttons
 // greyed; plain numbers again once it is gone.
 TEST_F(JoystickMonitorTest, ButtonsNamedWhereThePadSaysWhatTheyAre) {
