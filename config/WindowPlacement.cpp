@@ -73,7 +73,7 @@ ScreenPoint placeAmongOpen(const ScreenRect& frame, const ScreenRect& anchor,
     // What a place covers: of the tool windows first, then of the main window.
     using Cover = std::pair<long long, long long>;
     Cover least{std::numeric_limits<long long>::max(), 0};
-    ScreenPoint best = firstPlacement(frame, anchor, screen);
+    ScreenPoint best = candidates.front();
     for (const ScreenPoint p : candidates) {
         const ScreenRect placed{p.x, p.y, frame.width, frame.height};
         Cover cover{0, overlapArea(placed, anchor)};

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <filesystem>
 
 namespace zum {
