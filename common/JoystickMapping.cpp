@@ -91,6 +91,9 @@ void writeJoystickMapping(IniImage& settings, const JoystickMapping& m) {
                 settings.writeBool(kSection, numbered(f.key, n), (m.*f.flagPerButton)[n - 1]);
         }
     }
+    // Last, and only where it says something: a file that never chose Close keeps its keys.
+    if (m.quitAction != QuitAction::Key || settings.find(kSection, kQuitActionKey))
+        settings.writeString(kSection, kQuitActionKey, quitActionWord(m.quitAction));
 }
 
 }  // namespace zum

@@ -43,7 +43,8 @@ JoystickMapping readJoystickMapping(const IniImage& settings);
 // The settings file of the cabinet folder `folder`.
 JoystickMapping loadJoystickMapping(const std::filesystem::path& folder);
 
-// Writes all 71 keys, in the order the assignment dialog writes them.
+// Writes all 71 keys, in the order the assignment dialog writes them, then "QuitAction"
+// where the action is Close or the key is there already.
 void writeJoystickMapping(IniImage& settings, const JoystickMapping& mapping);
 
 }  // namespace zum

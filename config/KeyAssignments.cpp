@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "KeyName.h"
+#include "PadInStep.h"
 
 namespace zum {
 
@@ -53,8 +54,12 @@ FrontendKeys readKeyAssignments(const SettingsFile& file) {
     return readFrontendSettings(file.read()).keys;
 }
 
-void applyKeyAssignments(const SettingsFile& file, const FrontendKeys& keys) {
-    file.update([&](IniImage& image) { writeFrontendKeys(image, keys); });
+void applyKeyAssignments(const SettingsFile& file, const FrontendKeys& keys, PadKeys pad) {
+    file.update([&](IniImage& image) {
+        writeFrontendKeys(image, keys);
+        if (pad == PadKeys::Follow)
+            writeJoystickMapping(image, withFrontEndKeys(readJoystickMapping(image), keys));
+    });
 }
 
 }  // namespace zum

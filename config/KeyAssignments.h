@@ -25,7 +25,15 @@ std::span<const KeyAssignmentRow> keyAssignmentRows();
 std::vector<std::string> keyClashLines(const FrontendKeys& keys);
 
 FrontendKeys readKeyAssignments(const SettingsFile& file);
-// Writes the six keys, changed or not (raises zum::Error when the file cannot be written).
-void applyKeyAssignments(const SettingsFile& file, const FrontendKeys& keys);
+
+// What Apply does to the pad's section besides the six keys.
+enum class PadKeys {
+    AsTheyAre,  // left alone
+    Follow,     // its stick and buttons 1 and 2 take the six keys; the rest as it was
+};
+// Writes the six keys, changed or not, and the pad's keys as `pad` says, in one save (raises
+// zum::Error when the file cannot be written).
+void applyKeyAssignments(const SettingsFile& file, const FrontendKeys& keys,
+                         PadKeys pad = PadKeys::AsTheyAre);
 
 }  // namespace zum

@@ -5,6 +5,7 @@
 #include "AtomicFile.h"
 #include "Error.h"
 #include "MenuEditorItem.h"
+#include "MenuSchema.h"
 
 namespace zum {
 
@@ -41,6 +42,16 @@ std::int32_t heldItemCount(const IniImage& workingCopy, std::string_view menu) {
     return 0;
 }
 
+namespace {
+// 100000 as "100,000".
+std::string groupedThousands(std::int32_t n) {
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+}  // namespace
+
 std::vector<OverstatedMenu> overstatedMenus(const IniImage& workingCopy,
                                             const std::vector<std::string>& menus) {
     std::vector<OverstatedMenu> out;
@@ -58,6 +69,9 @@ std::string overstatedMenusText(const std::vector<OverstatedMenu>& menus) {
     for (const OverstatedMenu& m : menus) {
         text += "\n[" + m.menu + "]: NumItems=" + std::to_string(m.declared) + ", " +
                 std::to_string(m.held) + (m.held == 1 ? " item" : " items") + " in the file";
+        // Kept, such a count is not what Save writes: say so before the answer.
+        if (m.declared > kMaxMenuItems)
+            text += "; kept, the count stops at " + groupedThousands(kMaxMenuItems);
     }
     text +=
         "\n\nTrim them to the items the file holds? Otherwise the missing items are kept as "

@@ -1,6 +1,8 @@
 #pragma once
 // Where a ZumConf window goes when it is shown: fully on the screen, which on a cabinet is
-// often a 1280x720 TV with no window manager to place anything.
+// often a 1280x720 TV with no window manager to place anything, and over no other tool
+// window that is open.
+#include <span>
 
 namespace zum {
 
@@ -44,6 +46,17 @@ inline constexpr int kBesideGap = 8;
 // Then fully on `screen`.
 ScreenPoint firstPlacement(const ScreenRect& frame, const ScreenRect& anchor,
                            const ScreenRect& screen);
+
+// Where the frame `frame` (its position is ignored) goes the first time it is shown, with
+// `open` the frames of the other tool windows open now and `anchor` the main window's: the
+// topmost, then leftmost place fully on `screen` that covers no open window, among the
+// screen's edges and the places beside, above and below each open window. Where none is
+// free, the one that covers the least of the tool windows, then of the main window.
+ScreenPoint placeAmongOpen(const ScreenRect& frame, const ScreenRect& anchor,
+                           std::span<const ScreenRect> open, const ScreenRect& screen);
+
+// How much of `a` and `b` lie over each other, in pixels.
+long long overlapArea(const ScreenRect& a, const ScreenRect& b);
 
 // The frame moved the least that puts it fully on `screen`; its top left stays on the screen
 // where the frame is larger than the screen.

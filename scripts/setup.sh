@@ -19,7 +19,8 @@ packages=(
   # The default menu's notes open in xmessage, which draws with the X server's core fonts:
   # a scalable one, large enough for a television.
   xfonts-base fonts-urw-base35
-  # The cabinet session's window manager, which its tests and benchmark run.
+  # The cabinet session's window manager, which its tests and benchmark run; some window
+  # tests of ZumConf run under it too.
   openbox
   # The Debian package: dpkg-shlibdeps computes its dependencies; CPack finds the binaries
   # to ask about with file.

@@ -138,6 +138,44 @@ TEST(JoystickMapping, WriterAppendsTheSectionInItsOrderAndReadsBack) {
     EXPECT_TRUE(back.quitSequenceEnabled);
 }
 
+// "QuitAction" is written after the 71 keys once it is Close, and from then on in place;
+// a section that never had it gets none for Key.
+TEST(JoystickMapping, WriterAddsTheQuitActionWhereItSaysSomething) {
+    const struct {
+        const char* before;
+        QuitAction action;
+        const char* line;  // the line written; null: no QuitAction line
+    } cases[] = {
+        {"[ZumJoy]\r\n", QuitAction::Key, nullptr},
+        {"[ZumJoy]\r\n", QuitAction::Close, "QuitAction=Close\r\n"},
+        {"[ZumJoy]\r\nquitaction=close\r\n", QuitAction::Key, "QuitAction=Key\r\n"},
+        {"[ZumJoy]\r\nQuitAction=Key\r\n", QuitAction::Close, "QuitAction=Close\r\n"},
+    };
+    for (const auto& c : cases) {
+        IniImage image = IniImage::parse(c.before);
+        JoystickMapping m;
+        m.quitAction = c.action;
+        writeJoystickMapping(image, m);
+        const std::string saved = image.serialize();
+        const std::size_t at = saved.find("QuitAction=");
+        if (!c.line) {
+            EXPECT_EQ(saved.find("uitAction"), std::string::npos) << c.before;
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << c.before;
+        EXPECT_EQ(saved.compare(at, std::string(c.line).size(), c.line), 0) << c.before << saved;
+        EXPECT_EQ(saved.find("uitAction", at + 2), std::string::npos) << "written once";
+        EXPECT_EQ(readJoystickMapping(image).quitAction, c.action) << c.before;
+    }
+    // Appended after the 71 keys when new.
+    IniImage image = IniImage::parse("[ZumJoy]\r\n");
+    JoystickMapping m;
+    m.quitAction = QuitAction::Close;
+    writeJoystickMapping(image, m);
+    const std::string saved = image.serialize();
+    EXPECT_LT(saved.find("QuitButton32=0\r\n"), saved.find("QuitAction=Close\r\n"));
+}
+
 TEST(JoystickMapping, WriterKeepsExistingKeysInPlace) {
     IniImage image = IniImage::parse("[zumjoy]\r\nbutton2=5\r\nUpKey=1\r\n");
     JoystickMapping m;

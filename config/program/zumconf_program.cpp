@@ -105,10 +105,19 @@ int ZumConfJoysticks::monitorDescriptor() const {
 }
 
 JoystickProbe ZumConfJoysticks::open(std::int32_t joystickId) {
-    if (!pads_) return JoystickProbe([] { return std::optional<JoystickState>(); });
-    watched_ = std::make_unique<EvdevJoystick>(*pads_, joystickId, [](const std::string& why) {
-        std::fprintf(stderr, "ZumConf: %s\n", why.c_str());
-    });
+    const auto none = [] { return JoystickProbe([] { return std::optional<JoystickState>(); }); };
+    if (!pads_) return none();
+    watched_.reset();
+    try {
+        watchedPads_ = std::make_unique<EvdevJoystickList>();
+    } catch (const Error& e) {
+        std::fprintf(stderr, "ZumConf: %s\n", e.what());
+        watchedPads_.reset();
+        return none();
+    }
+    watched_ = std::make_unique<EvdevJoystick>(
+        *watchedPads_, joystickId,
+        [](const std::string& why) { std::fprintf(stderr, "ZumConf: %s\n", why.c_str()); });
     EvdevJoystick* joystick = watched_.get();
     JoystickProbe probe(
         [joystick]() -> std::optional<JoystickState> {
@@ -117,7 +126,7 @@ JoystickProbe ZumConfJoysticks::open(std::int32_t joystickId) {
             return reading.state;
         },
         [joystick] { return joystick->descriptors(); });
-    EvdevJoystickList* pads = pads_.get();
+    EvdevJoystickList* pads = watchedPads_.get();
     probe.name = [pads, joystickId]() -> std::string {
         if (joystickId < 0 || joystickId >= pads->count()) return {};
         return pads->pads()[static_cast<std::size_t>(joystickId)].name;

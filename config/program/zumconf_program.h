@@ -37,7 +37,10 @@ class ZumConfJoysticks {
     JoystickProbe open(std::int32_t joystickId);
 
   private:
-    std::unique_ptr<EvdevJoystickList> pads_;
+    std::unique_ptr<EvdevJoystickList> pads_;  // the main window's list
+    // The watched joystick's own list: whoever updates a list takes udev's news of pads
+    // coming and going, so the main window's list and the monitor cannot share one.
+    std::unique_ptr<EvdevJoystickList> watchedPads_;
     std::unique_ptr<EvdevJoystick> watched_;
 };
 

@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "MenuEditorItem.h"
-#include "TextEncoding.h"
 
 namespace zum {
 
@@ -68,14 +67,6 @@ QHBoxLayout* AnswerDialog::buttonRow() {
     row->addWidget(cancelButton);
     row->addWidget(okButton);
     return row;
-}
-
-QString shownText(std::string_view stored) {
-    return QString::fromStdString(displayText(stored));
-}
-
-std::string storedText(const QString& shown) {
-    return shown.toStdString();
 }
 
 }  // namespace zum

@@ -1,15 +1,14 @@
 #pragma once
 // What the editor's three windows share: the boxes that take typed text literally, the
-// label that names its field and the dialog that keeps its answer. ZumConf's other windows
-// take their shown texts from here too.
+// label that names its field and the dialog that keeps its answer.
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
-#include <string>
-#include <string_view>
+
+#include "qt_shown_text.h"
 
 namespace zum {
 
@@ -36,10 +35,5 @@ class AnswerDialog : public QDialog {
     // rather than a QDialogButtonBox: that box orders them after the platform's habit.
     QHBoxLayout* buttonRow();
 };
-
-// Stored texts are bytes: UTF-8, or Windows-1252 from a cabinet made on Windows. Typed
-// text is stored as UTF-8.
-QString shownText(std::string_view stored);
-std::string storedText(const QString& shown);
 
 }  // namespace zum

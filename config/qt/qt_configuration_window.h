@@ -1,9 +1,6 @@
 #pragma once
 // ZumConf's main window: the tabs "ZumFE", "ZumPlay" and "ZumJoy".
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>
@@ -14,6 +11,9 @@
 #include "SettingsFile.h"
 
 namespace zum {
+
+class FrontendTab;
+class JoystickTab;
 
 class ConfigurationWindow : public QWidget {
     Q_OBJECT
@@ -66,27 +66,15 @@ class ConfigurationWindow : public QWidget {
   private:
     void fillTabs();  // fills the "ZumFE" and "ZumJoy" tabs, once
     void showToolWindow(const ToolWindow& window);
-    // The theme folders as they are now; the text in the box stays.
-    void refreshThemes();
-    QWidget* frontendPage();
-    QWidget* playerPage();
-    QWidget* joystickPage();
 
     SettingsFile settings_;
     std::filesystem::path cabinetFolder_;
     std::function<int()> joysticksPresent_;
     std::function<std::vector<std::string>()> joystickNames_;
     bool filled_ = false;
-    std::vector<std::string> knownThemeNames_;  // stored bytes of the names shown
 
-    QComboBox* themeList_ = nullptr;
-    QCheckBox* disableScreensaverBox_ = nullptr;
-    QCheckBox* fillScreenBox_ = nullptr;
-    QPushButton* editMenuLayoutButton_ = nullptr;
-    QPushButton* editKeyAssignmentsButton_ = nullptr;
-    QPushButton* applyFrontendButton_ = nullptr;
-    QComboBox* joystickList_ = nullptr;
-    QPushButton* editJoystickAssignmentsButton_ = nullptr;
+    FrontendTab* frontendTab_ = nullptr;
+    JoystickTab* joystickTab_ = nullptr;
     QLabel* statusLine_ = nullptr;  // "Saved to <path>" after Apply
 
     ToolWindow menuEditor_;

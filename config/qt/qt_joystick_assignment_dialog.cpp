@@ -1,12 +1,11 @@
 #include "qt_joystick_assignment_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <bit>
 
@@ -16,9 +15,9 @@
 #include "KeyAssignments.h"
 #include "KeyName.h"
 #include "PadInStep.h"
-#include "menu_editor_widgets.h"
 #include "qt_joystick_watch.h"
 #include "qt_key_capture.h"
+#include "qt_shown_text.h"
 #include "qt_window_frame.h"
 
 namespace zum {
@@ -40,11 +39,10 @@ std::size_t rowOfButton(int button) {
 JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& cabinetFolder,
                                                    const JoystickOpener& openJoystick,
                                                    QWidget* parent)
-    : QWidget(parent),
+    : AssignmentDialog("joystickAssignmentDialog", QStringLiteral("Edit Assignments"),
+                       "applyJoystickButton", QStringLiteral("Use the front end's keys"), parent),
       settings_(cabinetFolder, kJoystickDialogSettingsName),
       openJoystick_(openJoystick) {
-    setObjectName(QStringLiteral("joystickAssignmentDialog"));
-    setWindowTitle(QStringLiteral("Edit Assignments"));
     const std::size_t rows = joystickAssignmentRows().size();
     fields_.assign(rows, nullptr);
     labels_.assign(rows, nullptr);
@@ -57,7 +55,8 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
     left->setSpacing(4);
     left->addWidget(axisGroup());
     left->addWidget(quitSequenceGroup());
-    left->addWidget(padStepGroup());
+    padStepLine()->setWordWrap(true);
+    left->addWidget(padStepBox());
     left->addStretch();
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
@@ -71,24 +70,15 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
 
     // While the joystick cannot be read; the captions stay as they are.
     notConnectedLine_ = new QLabel(this);
-    QSizePolicy keepRoom = notConnectedLine_->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    notConnectedLine_->setSizePolicy(keepRoom);
-    notConnectedLine_->hide();
-    auto* apply = new QPushButton(QStringLiteral("Apply"), this);
-    apply->setObjectName(QStringLiteral("applyJoystickButton"));
-    apply->setAutoDefault(false);
-    connect(apply, &QPushButton::clicked, this, &JoystickAssignmentDialog::applyAssignments);
-    notAppliedLine_ = notAppliedLine(this);
+    hideKeepingRoom(notConnectedLine_);
     auto* lines = new QVBoxLayout;
     lines->addWidget(notConnectedLine_);
-    lines->addWidget(notAppliedLine_);
-    statusLine_ = statusLine(this);
-    lines->addWidget(statusLine_);
+    lines->addWidget(notAppliedLine());
+    lines->addWidget(statusLine());
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(lines, 1);
-    bottom->addWidget(apply);
-    bottom->addWidget(closeButton(*this));
+    bottom->addWidget(applyButton());
+    bottom->addWidget(closeWindowButton());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -116,30 +106,6 @@ JoystickAssignmentDialog::JoystickAssignmentDialog(const std::filesystem::path& 
                           return false;
                       },
                       kMonitorIntervalMs, this);
-}
-
-QWidget* JoystickAssignmentDialog::padStepGroup() {
-    auto* box = new QWidget(this);
-    padStepLine_ = new QLabel(box);
-    padStepLine_->setObjectName(QStringLiteral("padStepLine"));
-    padStepLine_->setWordWrap(true);
-    useFrontEndKeysButton_ = new QPushButton(QStringLiteral("Use the front end's keys"), box);
-    useFrontEndKeysButton_->setObjectName(QStringLiteral("useFrontEndKeysButton"));
-    useFrontEndKeysButton_->setAutoDefault(false);
-    connect(useFrontEndKeysButton_, &QPushButton::clicked, this,
-            &JoystickAssignmentDialog::useFrontEndKeys);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(padStepLine_);
-    layout->addWidget(useFrontEndKeysButton_, 0, Qt::AlignLeft);
-    for (QWidget* w :
-         {static_cast<QWidget*>(padStepLine_), static_cast<QWidget*>(useFrontEndKeysButton_)}) {
-        QSizePolicy keepRoom = w->sizePolicy();
-        keepRoom.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(keepRoom);
-        w->hide();
-    }
-    return box;
 }
 
 void JoystickAssignmentDialog::addKeyRow(std::size_t row, QGridLayout& grid, int line, int column,
@@ -221,6 +187,21 @@ QWidget* JoystickAssignmentDialog::quitSequenceGroup() {
     quitKeyRow->addWidget(quitKeyLabel);
     quitKeyRow->addWidget(quitKey, 1);
     layout->addLayout(quitKeyRow);
+    // What the combination does: ZumJoy sends the quit key, or asks ZumFE to close the
+    // program it started.
+    auto* quitActionLabel = new QLabel(QStringLiteral("When the quit buttons are held:"), group);
+    quitActionList_ = new QComboBox(group);
+    quitActionList_->setObjectName(QStringLiteral("quitActionList"));
+    quitActionList_->addItem(QStringLiteral("Send the quit key"));
+    quitActionList_->addItem(QStringLiteral("Close the program in front"));
+    quitActionLabel->setBuddy(quitActionList_);
+    connect(quitActionList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const QuitAction action = index == 1 ? QuitAction::Close : QuitAction::Key;
+        if (!filling_ && mapping_.quitAction != action) setPending(true);
+        mapping_.quitAction = action;
+    });
+    layout->addWidget(quitActionLabel);
+    layout->addWidget(quitActionList_);
     return group;
 }
 
@@ -245,6 +226,7 @@ void JoystickAssignmentDialog::loadAssignments() {
     // Setting a box copies its state into the flags: take the flags first.
     const JoystickMapping stored = mapping_;
     quitSequenceEnabledBox_->setChecked(stored.quitSequenceEnabled);
+    quitActionList_->setCurrentIndex(stored.quitAction == QuitAction::Close ? 1 : 0);
     for (int button = 1; button <= kJoystickButtons; ++button)
         quitCheckBoxes_[rowOfButton(button)]->setChecked(
             stored.quitButtons[static_cast<std::size_t>(button - 1)]);
@@ -268,26 +250,26 @@ void JoystickAssignmentDialog::updatePadStep() {
     }
     const PadStep step = padStep(mapping_, frontEnd);
     if (step.stick && step.buttons)
-        padStepLine_->setText(QStringLiteral(
+        showPadStep(QStringLiteral(
             "The stick and buttons 1 and 2 do not send the front end's keys: ZumFE will not "
             "follow this pad."));
     else if (step.stick)
-        padStepLine_->setText(
+        showPadStep(
             QStringLiteral("The stick does not send the front end's Up, Down, "
                            "Left and Right keys: ZumFE will not follow it."));
     else if (step.buttons)
-        padStepLine_->setText(
+        showPadStep(
             QStringLiteral("Buttons 1 and 2 do not send the front end's Select "
                            "and Cancel keys: ZumFE will not follow them."));
-    padStepLine_->setVisible(!step.inStep());
-    useFrontEndKeysButton_->setVisible(!step.inStep());
+    else
+        showPadStep(QString());
 }
 
-void JoystickAssignmentDialog::useFrontEndKeys() {
+void JoystickAssignmentDialog::fixPadStep() {
     try {
         mapping_ = withFrontEndKeys(mapping_, readKeyAssignments(settings_));
     } catch (const std::exception& failure) {
-        showErrorBox(this, shownText(failure.what()));
+        showFailure(failure);
         return;
     }
     showKeys();
@@ -295,18 +277,7 @@ void JoystickAssignmentDialog::useFrontEndKeys() {
     updatePadStep();
 }
 
-void JoystickAssignmentDialog::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) updatePadStep();
-}
-
-void JoystickAssignmentDialog::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) return;
-    if (pending_) {
-        updatePadStep();
-        return;
-    }
+void JoystickAssignmentDialog::reload() {
     const std::int32_t watched = mapping_.joystickId;
     loadAssignments();
     if (mapping_.joystickId != watched) {
@@ -316,15 +287,6 @@ void JoystickAssignmentDialog::showEvent(QShowEvent* event) {
         showTitle(shownLights_.connected);
         showButtonNames(shownLights_.connected);
     }
-}
-
-void JoystickAssignmentDialog::setPending(bool pending) {
-    pending_ = pending;
-    if (pending) {
-        statusLine_->clear();
-        statusLine_->setToolTip({});
-    }
-    notAppliedLine_->setVisible(pending);
 }
 
 void JoystickAssignmentDialog::setKey(std::size_t row, KeyCode code) {
@@ -341,22 +303,12 @@ void JoystickAssignmentDialog::switchQuitSequence() {
     for (QCheckBox* box : quitCheckBoxes_)
         if (box) box->setEnabled(enabled);
     fields_[kQuitKeyRow]->setEnabled(enabled);
+    quitActionList_->setEnabled(enabled);
 }
 
-void JoystickAssignmentDialog::applyAssignments() {
-    applyEdits();
-}
-
-bool JoystickAssignmentDialog::applyEdits() {
-    try {
-        applyJoystickAssignments(settings_, mapping_);
-    } catch (const std::exception& failure) {
-        showErrorBox(this, shownText(failure.what()));
-        return false;
-    }
-    setPending(false);
-    showStatus(statusLine_, savedToText(shownText(settings_.path().string())));
-    return true;
+std::filesystem::path JoystickAssignmentDialog::writeEdits() {
+    applyJoystickAssignments(settings_, mapping_);
+    return settings_.path();
 }
 
 void JoystickAssignmentDialog::showTitle(bool connected) {
@@ -394,15 +346,6 @@ void JoystickAssignmentDialog::tick() {
         showButtonNames(lights.connected);
     }
     shownLights_ = lights;
-}
-
-void JoystickAssignmentDialog::keyPressEvent(QKeyEvent* event) {
-    // Reached only from controls that do not take Escape: a key field captures it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace zum

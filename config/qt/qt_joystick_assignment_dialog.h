@@ -3,23 +3,24 @@
 // button, the quit sequence, and the monitor that colours the label of every direction and
 // button that is pushed or held.
 #include <QLabel>
-#include <QWidget>
+#include <QPalette>
 #include <filesystem>
 #include <vector>
 
 #include "JoystickMapping.h"
 #include "JoystickMonitor.h"
 #include "SettingsFile.h"
+#include "qt_assignment_dialog.h"
 
 class QCheckBox;
-class QPushButton;
+class QComboBox;
 class QGridLayout;
 
 namespace zum {
 
 class KeyCaptureEdit;
 
-class JoystickAssignmentDialog : public QWidget {
+class JoystickAssignmentDialog : public AssignmentDialog {
     Q_OBJECT
   public:
     // Reads the joystick section now (the window's creation), opens the joystick the
@@ -29,31 +30,25 @@ class JoystickAssignmentDialog : public QWidget {
                              const JoystickOpener& openJoystick, QWidget* parent = nullptr);
 
     const JoystickMapping& mapping() const { return mapping_; }
-    // Keys or quit buttons changed that Apply has not written.
-    bool hasPendingEdits() const { return pending_; }
-    // Apply; false when the file could not be written (the message was shown).
-    bool applyEdits();
 
   public slots:
-    void applyAssignments();    // "Apply": writes the whole joystick section
-    void switchQuitSequence();  // "Enable": the quit-sequence controls follow it
-    void tick();                // the monitor
-    void useFrontEndKeys();     // "Use the front end's keys": the stick and buttons 1 and 2
+    void applyAssignments() { applyEdits(); }  // "Apply": writes the whole joystick section
+    void switchQuitSequence();                 // "Enable": the quit-sequence controls follow it
+    void tick();                               // the monitor
+    void useFrontEndKeys() { fixPadStep(); }   // "Use the front end's keys"
 
   protected:
-    // Each opening shows the file as it is now, unless edits wait for Apply.
-    void showEvent(QShowEvent* event) override;
-    // Coming to the front: the front end's keys may have changed meanwhile.
-    void changeEvent(QEvent* event) override;
-    // Escape closes the dialog, unless a key field has the focus.
-    void keyPressEvent(QKeyEvent* event) override;
+    std::filesystem::path writeEdits() override;
+    // The file as it is now; a joystick id changed meanwhile is watched from then on.
+    void reload() override;
+    // The line and button shown while the pad does not send the front end's keys.
+    void updatePadStep() override;
+    // The stick and buttons 1 and 2 take the front end's keys.
+    void fixPadStep() override;
 
   private:
     void loadAssignments();
     void showKeys();
-    // The line and button shown while the pad does not send the front end's keys.
-    void updatePadStep();
-    void setPending(bool pending);
     // "Edit Assignments - Joystick N: <name>", or "(not connected)".
     void showTitle(bool connected);
     // "1 (A)", "8 (Start)" where the pad says what its buttons are.
@@ -62,7 +57,6 @@ class JoystickAssignmentDialog : public QWidget {
     QWidget* axisGroup();
     QWidget* quitSequenceGroup();
     QWidget* buttonsGroup();
-    QWidget* padStepGroup();
     // Adds the row's label and field to a grid of label and field pairs.
     void addKeyRow(std::size_t row, QGridLayout& grid, int line, int column, QWidget* parent);
 
@@ -77,13 +71,9 @@ class JoystickAssignmentDialog : public QWidget {
     std::vector<QLabel*> labels_;
     std::vector<QCheckBox*> quitCheckBoxes_;
     QCheckBox* quitSequenceEnabledBox_ = nullptr;
+    QComboBox* quitActionList_ = nullptr;  // in the order of QuitAction
     QLabel* notConnectedLine_ = nullptr;
-    QLabel* notAppliedLine_ = nullptr;
-    QLabel* padStepLine_ = nullptr;
-    QLabel* statusLine_ = nullptr;  // "Saved to <path>" after Apply
-    QPushButton* useFrontEndKeysButton_ = nullptr;
     JoystickOpener openJoystick_;
-    bool pending_ = false;
     bool filling_ = false;  // the controls are being set from the file: no edit
     QPalette pushedPalette_;
 };

@@ -3,10 +3,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QShowEvent>
 #include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -16,20 +13,23 @@
 #include "KeyAssignments.h"
 #include "KeyName.h"
 #include "PadInStep.h"
-#include "menu_editor_widgets.h"
 #include "qt_key_capture.h"
 #include "qt_window_frame.h"
 
 namespace zum {
 
+namespace {
+// Two fixed lines: a wrapped label would not claim its height in the fixed window.
+const QString kPadStepText = QStringLiteral(
+    "The pad does not send these keys: after Apply,\nZumFE will not follow the pad.");
+}  // namespace
+
 KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFolder,
                                          QWidget* parent)
-    : QWidget(parent),
+    : AssignmentDialog("keyAssignmentDialog", QStringLiteral("Edit Key Assignments"),
+                       "applyKeysButton", QStringLiteral("Make the pad send these keys"), parent),
       settings_(cabinetFolder, kKeyDialogSettingsName),
       padSettings_(cabinetFolder, kJoystickDialogSettingsName) {
-    setObjectName(QStringLiteral("keyAssignmentDialog"));
-    setWindowTitle(QStringLiteral("Edit Key Assignments"));
-
     auto* tabs = new QTabWidget(this);
     auto* page = new QWidget;
     tabs->addTab(page, QStringLiteral("General"));
@@ -61,11 +61,6 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     auto* hint = new QLabel(QStringLiteral("Click on a text field, and hit a key."), page);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* apply = new QPushButton(QStringLiteral("Apply"), page);
-    apply->setObjectName(QStringLiteral("applyKeysButton"));
-    apply->setAutoDefault(false);
-    connect(apply, &QPushButton::clicked, this, &KeyAssignmentDialog::applyKeys);
-
     auto* fieldsColumn = new QVBoxLayout;
     fieldsColumn->addWidget(groups[0]);
     fieldsColumn->addWidget(groups[1]);
@@ -80,26 +75,16 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     auto* top = new QHBoxLayout;
     top->addLayout(fieldsColumn, 3);
     top->addLayout(hintColumn, 2);
-    notAppliedLine_ = notAppliedLine(page);
-    statusLine_ = statusLine(page);
     auto* applyRow = new QHBoxLayout;
-    applyRow->addWidget(notAppliedLine_);
-    applyRow->addWidget(statusLine_, 1);
+    applyRow->addWidget(notAppliedLine());
+    applyRow->addWidget(statusLine(), 1);
     applyRow->addStretch();
-    applyRow->addWidget(apply);
-    applyRow->addWidget(closeButton(*this));
-    // Two fixed lines: a wrapped label would not claim its height in the fixed window.
-    padStepLine_ = new QLabel(QStringLiteral("The pad does not send these keys: after Apply,\n"
-                                             "ZumFE will not follow the pad."),
-                              page);
-    padStepLine_->setObjectName(QStringLiteral("padStepLine"));
-    QSizePolicy keepRoom = padStepLine_->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    padStepLine_->setSizePolicy(keepRoom);
-    padStepLine_->hide();
+    applyRow->addWidget(applyButton());
+    applyRow->addWidget(closeWindowButton());
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addLayout(top);
-    pageLayout->addWidget(padStepLine_);
+    padStepLine()->setText(kPadStepText);  // its room, kept while hidden
+    pageLayout->addWidget(padStepBox());
     pageLayout->addStretch();
     pageLayout->addLayout(applyRow);
 
@@ -108,10 +93,11 @@ KeyAssignmentDialog::KeyAssignmentDialog(const std::filesystem::path& cabinetFol
     layout->addWidget(tabs);
     makeFixedWindow(*this, QSize(354, 186), ContentsRoom::Least);
 
-    loadKeys();
+    reload();
 }
 
-void KeyAssignmentDialog::loadKeys() {
+void KeyAssignmentDialog::reload() {
+    padFollows_ = false;
     keys_ = readKeyAssignments(settings_);
     const auto rows = keyAssignmentRows();
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -127,16 +113,13 @@ void KeyAssignmentDialog::updateClashes() {
 }
 
 void KeyAssignmentDialog::updatePadStep() {
+    bool inStep = true;
     try {
-        padStepLine_->setVisible(!padStep(readJoystickAssignments(padSettings_), keys_).inStep());
+        inStep = padFollows_ || padStep(readJoystickAssignments(padSettings_), keys_).inStep();
     } catch (const std::exception&) {
-        // unreadable now: Apply says why
+        return;  // unreadable now: Apply says why
     }
-}
-
-void KeyAssignmentDialog::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) updatePadStep();
+    showPadStep(inStep ? QString() : kPadStepText);
 }
 
 void KeyAssignmentDialog::capture(std::size_t row, KeyCode code) {
@@ -147,47 +130,16 @@ void KeyAssignmentDialog::capture(std::size_t row, KeyCode code) {
     updateClashes();
 }
 
-void KeyAssignmentDialog::setPending(bool pending) {
-    pending_ = pending;
-    if (pending) {
-        statusLine_->clear();
-        statusLine_->setToolTip({});
-    }
-    notAppliedLine_->setVisible(pending);
+void KeyAssignmentDialog::fixPadStep() {
+    padFollows_ = true;
+    setPending(true);
+    updatePadStep();
 }
 
-void KeyAssignmentDialog::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) return;
-    if (pending_)
-        updatePadStep();
-    else
-        loadKeys();
-}
-
-void KeyAssignmentDialog::applyKeys() {
-    applyEdits();
-}
-
-bool KeyAssignmentDialog::applyEdits() {
-    try {
-        applyKeyAssignments(settings_, keys_);
-    } catch (const std::exception& failure) {
-        showErrorBox(this, shownText(failure.what()));
-        return false;
-    }
-    setPending(false);
-    showStatus(statusLine_, savedToText(shownText(settings_.path().string())));
-    return true;
-}
-
-void KeyAssignmentDialog::keyPressEvent(QKeyEvent* event) {
-    // Reached only from controls that do not take Escape: a key field captures it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+std::filesystem::path KeyAssignmentDialog::writeEdits() {
+    applyKeyAssignments(settings_, keys_, padFollows_ ? PadKeys::Follow : PadKeys::AsTheyAre);
+    padFollows_ = false;
+    return settings_.path();
 }
 
 }  // namespace zum

@@ -1,8 +1,16 @@
 #include "qt_window_frame.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPoint>
+#include <QPointer>
 #include <QScreen>
+
+#include <algorithm>
+#include <vector>
 
 #include "WindowPlacement.h"
 
@@ -44,25 +52,96 @@ FrameMargins marginsOf(const QWidget& window) {
             frame.bottom() - inner.bottom()};
 }
 
+// The frames of the other windows open now, the main window aside.
+std::vector<ScreenRect> otherOpenFrames(const QWidget& window, const QWidget* beside) {
+    std::vector<ScreenRect> frames;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &window || w == beside || !w->isVisible()) continue;
+        if (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog) continue;
+        frames.push_back(rectOf(w->frameGeometry()));
+    }
+    return frames;
+}
+
+// The first place of `window` beside `beside`, its frame counted with `margins`.
+void placeFirstTime(QWidget& window, const QWidget& beside, const FrameMargins& margins,
+                    const ScreenRect& area) {
+    const std::vector<ScreenRect> open = otherOpenFrames(window, &beside);
+    const ScreenPoint at = placeAmongOpen(framed(window.width(), window.height(), margins),
+                                          rectOf(beside.frameGeometry()), open, area);
+    window.move(at.x, at.y);  // a window's position is its frame's
+    window.setProperty("zumPlacedAt", QPoint(at.x, at.y));
+}
+
+// Until the window manager has framed a window shown for the first time, its frame is a
+// guess; once framed, the window is placed again by the frame's real size. A child of the
+// window, gone once done or once the window is hidden.
+class PlaceByFrame : public QObject {
+  public:
+    PlaceByFrame(QWidget& window, const QWidget& beside)
+        : QObject(&window), window_(window), beside_(&beside) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Hide:
+                done();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+                if (window_.frameGeometry() == window_.geometry()) break;  // not framed yet
+                if (beside_ && window_.screen())
+                    placeFirstTime(window_, *beside_, marginsOf(window_),
+                                   rectOf(window_.screen()->availableGeometry()));
+                done();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+  private:
+    void done() {
+        window_.removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget& window_;
+    QPointer<const QWidget> beside_;
+};
+
 }  // namespace
 
 void showOnScreen(QWidget& window, const QWidget* beside) {
     const bool firstTime = !window.testAttribute(Qt::WA_WState_ExplicitShowHide);
+    const bool besideShown = beside && beside->isVisible();
     QScreen* screen = beside ? beside->screen() : window.screen();
     if (screen) {
         const ScreenRect area = rectOf(screen->availableGeometry());
-        const FrameMargins margins =
-            marginsOf(firstTime && beside && beside->isVisible() ? *beside : window);
-        ScreenRect frame = framed(window.width(), window.height(), margins);
-        ScreenPoint at;
-        if (firstTime && beside && beside->isVisible()) {
-            at = firstPlacement(frame, rectOf(beside->frameGeometry()), area);
+        if (firstTime && besideShown) {
+            // The main window's frame is the best guess of this one's until it has its own.
+            placeFirstTime(window, *beside, marginsOf(*beside), area);
+            new PlaceByFrame(window, *beside);
         } else {
+            ScreenRect frame = framed(window.width(), window.height(), marginsOf(window));
             frame.x = window.frameGeometry().x();
             frame.y = window.frameGeometry().y();
-            at = keptOnScreen(frame, area);
+            ScreenPoint at = keptOnScreen(frame, area);
+            // Where it was, unless another tool window opened there meanwhile.
+            const std::vector<ScreenRect> open = otherOpenFrames(window, beside);
+            frame.x = at.x;
+            frame.y = at.y;
+            const bool covers = std::any_of(open.begin(), open.end(), [&](const ScreenRect& r) {
+                return overlapArea(frame, r) > 0;
+            });
+            if (covers && besideShown)
+                at = placeAmongOpen(frame, rectOf(beside->frameGeometry()), open, area);
+            window.move(at.x, at.y);
+            window.setProperty("zumPlacedAt", QPoint(at.x, at.y));
         }
-        window.move(at.x, at.y);  // a window's position is its frame's
     }
     bringToFront(window);
 }
@@ -91,11 +170,24 @@ QString savedToText(const QString& file) {
     return QStringLiteral("Saved to %1").arg(file);
 }
 
-void showStatus(QLabel* line, const QString& text) {
-    line->setToolTip(text);
-    line->setText(line->width() > 0
-                      ? line->fontMetrics().elidedText(text, Qt::ElideMiddle, line->width())
-                      : text);
+void showSavedTo(QLabel* line, const QString& file) {
+    const QString whole = savedToText(file);
+    line->setToolTip(whole);
+    const QFontMetrics metrics = line->fontMetrics();
+    if (line->width() <= 0 || metrics.horizontalAdvance(whole) <= line->width()) {
+        line->setText(whole);
+        return;
+    }
+    const QString before = savedToText(QString());
+    const QString name = QStringLiteral("\u2026") + QFileInfo(file).fileName();
+    QString path;
+    // Measured as one text: the join may take a pixel or two more than its parts.
+    for (int room = line->width() - metrics.horizontalAdvance(before);; --room) {
+        path = metrics.elidedText(file, Qt::ElideLeft, std::max(room, 0));
+        if (room <= 0 || metrics.horizontalAdvance(before + path) <= line->width()) break;
+    }
+    if (path.size() < name.size()) path = name;  // the file name, whatever the room
+    line->setText(before + path);
 }
 
 QLabel* notAppliedLine(QWidget* parent) {

@@ -28,9 +28,12 @@ void makeFixedWindow(QWidget& window, QSize startSize, ContentsRoom room);
 // the front; its state is kept as it is.
 void bringToFront(QWidget& window);
 
-// Shows `window` like bringToFront, placed with its frame fully on the screen: the first
-// time beside `beside` (the main window) where there is room, else over it; afterwards
-// where it was, pulled back onto the screen.
+// Shows `window` like bringToFront, placed with its frame fully on the screen and, where
+// the screen has room, over no other tool window that is open: the first time beside
+// `beside` (the main window) where there is room, else beside an open tool window, else
+// over the main window; placed again by its real frame once the window manager has framed
+// it. Afterwards where it was, pulled back onto the screen, unless another tool window now
+// lies there. The property "zumPlacedAt" holds where its frame was put.
 void showOnScreen(QWidget& window, const QWidget* beside);
 
 // ZumConf's error message box over `window`: "ZumConf", the critical icon, `message` (a
@@ -45,9 +48,9 @@ QPushButton* closeButton(QWidget& window);
 QLabel* statusLine(QWidget* parent);
 // "Saved to <path>": what a window shows once it wrote `file`.
 QString savedToText(const QString& file);
-// Shows `text` in the status line, shortened in the middle where the line is too narrow;
-// the whole text is its tool tip.
-void showStatus(QLabel* line, const QString& text);
+// Shows "Saved to <path>" in the status line; a path too long for the line is shortened at
+// its front, so that the file name stays. The whole text is the line's tool tip.
+void showSavedTo(QLabel* line, const QString& file);
 
 // The line a dialog shows while it holds edits that Apply has not written; hidden at first,
 // its room kept.

@@ -29,6 +29,27 @@ QStringList items(const QComboBox& box) {
     return list;
 }
 
+// A path too long for the status line loses its front, never the file's name; the tool tip
+// holds it whole.
+TEST(ConfigurationWindow, ALongPathInTheStatusLineKeepsTheFileName) {
+    TempFolder t;
+    const fs::path folder = t.path / std::string(120, 'f');
+    fs::create_directory(folder);
+    ConfigurationWindow w(folder, [] { return 0; });
+    w.show();
+    QTest::mouseClick(control<QPushButton>(w, "applyFrontendButton"), Qt::LeftButton);
+    auto* line = control<QLabel>(w, "statusLine");
+    const QString whole = QString::fromStdString("Saved to " + (folder / "ZumTV.ini").string());
+    EXPECT_EQ(line->toolTip(), whole);
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("Saved to \u2026")))
+        << line->text().toStdString();
+    EXPECT_TRUE(line->text().endsWith(QStringLiteral("/ZumTV.ini")) ||
+                line->text().endsWith(QStringLiteral("\u2026ZumTV.ini")))
+        << line->text().toStdString();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width())
+        << "cut by the line's edge";
+}
+
 TEST(ConfigurationWindow, TabsAndControlsAsGiven) {
     TempFolder t;
     ConfigurationWindow w(t.path, [] { return 0; });

@@ -136,13 +136,14 @@ TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
     EXPECT_EQ(control<QLabel>(d, "quitKeyLabel")->text(), QStringLiteral("Quit key:"));
     EXPECT_EQ(control<QLabel>(d, "quitKeyLabel")->buddy(), control<QLineEdit>(d, "quitKeyField"));
 
-    // Focus order: the axis fields, "Enable", the quit check boxes by number, the quit key,
-    // the button fields by number, "Apply".
+    // Focus order: the axis fields, "Enable", the quit check boxes by number, the quit key
+    // and what the combination does, the button fields by number, "Apply".
     QStringList expected{"upKeyField", "downKeyField", "leftKeyField", "rightKeyField",
                          "quitSequenceBox"};
     const auto rows = joystickAssignmentRows();
     for (int n = 1; n <= 32; ++n) expected << QString::fromLatin1(rows[4 + n].checkBox);
-    expected << "quitKeyField";
+    expected << "quitKeyField"
+             << "quitActionList";
     for (int n = 1; n <= 32; ++n) expected << QString::fromLatin1(rows[4 + n].field);
     expected << "applyJoystickButton";
     control<QCheckBox>(d, "quitSequenceBox")->setChecked(true);  // everything enabled
@@ -155,6 +156,52 @@ TEST(JoystickAssignmentDialog, LaidOutAsGiven) {
                !w->isVisibleTo(&d));  // Tab passes hidden controls by
     }
     EXPECT_EQ(order, expected);
+}
+
+// What the quit combination does: shown as the file says (an unknown word is the quit key),
+// greyed with the quit sequence, applied and saved with the rest and read back when shown.
+TEST(JoystickAssignmentDialog, TheQuitActionIsChosenBesideTheQuitKey) {
+    const struct {
+        const char* line;
+        int shown;  // 0: "Send the quit key", 1: "Close the program in front"
+    } cases[] = {{"", 0},
+                 {"QuitAction=Key\r\n", 0},
+                 {"quitaction=cLOSE\r\n", 1},
+                 {"QuitAction=Closed\r\n", 0}};
+    for (const auto& c : cases) {
+        TempFolder t;
+        t.write("zumtv.ini", std::string("[ZumJoy]\r\nQuitSequenceEnabled=1\r\n") + c.line);
+        JoystickAssignmentDialog d(t.path, noJoystick());
+        d.show();
+        auto* list = control<QComboBox>(d, "quitActionList");
+        EXPECT_EQ(list->currentIndex(), c.shown) << c.line;
+        EXPECT_EQ(list->currentText(), c.shown ? QStringLiteral("Close the program in front")
+                                               : QStringLiteral("Send the quit key"));
+        EXPECT_TRUE(list->isEnabled());
+        EXPECT_FALSE(d.hasPendingEdits()) << "showing is no edit";
+    }
+
+    TempFolder t;
+    t.write("zumtv.ini", "[ZumJoy]\r\nQuitSequenceEnabled=1\r\n");
+    JoystickAssignmentDialog d(t.path, noJoystick());
+    d.show();
+    auto* list = control<QComboBox>(d, "quitActionList");
+    control<QCheckBox>(d, "quitSequenceBox")->setChecked(false);
+    EXPECT_FALSE(list->isEnabled()) << "greyed with the quit sequence";
+    control<QCheckBox>(d, "quitSequenceBox")->setChecked(true);
+    list->setCurrentIndex(1);
+    EXPECT_TRUE(d.hasPendingEdits());
+    EXPECT_EQ(t.read("zumtv.ini").find("QuitAction"), std::string::npos) << "Apply writes it";
+    QTest::mouseClick(control<QPushButton>(d, "applyJoystickButton"), Qt::LeftButton);
+    EXPECT_EQ(loadJoystickMapping(t.path).quitAction, QuitAction::Close);
+    EXPECT_NE(t.read("zumtv.ini").find("QuitButton32=0\r\nQuitAction=Close\r\n"),
+              std::string::npos);
+
+    // Changed in the file while the dialog is closed: shown as the file says when opened.
+    d.close();
+    t.write("zumtv.ini", "[ZumJoy]\r\nQuitSequenceEnabled=1\r\nQuitAction=Key\r\n");
+    d.show();
+    EXPECT_EQ(list->currentIndex(), 0);
 }
 
 TEST(JoystickAssignmentDialog, CaptureClearEnableAndApply) {
@@ -453,6 +500,34 @@ TEST_F(JoystickMonitorTest, PadsByNamePluggedInAndOutWhileZumConfRuns) {
     attach();
     EXPECT_TRUE(test::runUntil(
         [&] { return entries() == QStringList{"Joystick 0: Pad with 32 buttons"}; }));
+}
+
+// Two pads, the main window listing them; the first goes while its button 1 is held. Its
+// label goes back to normal, and the monitor follows the pad now numbered 0, as ZumJoy does;
+// once the last pad goes too, no label stays red.
+TEST_F(JoystickMonitorTest, AfterAnUnplugTheMonitorFollowsThePadNowConfigured) {
+    ZumConfWindows windows(folder_.path, joysticks_);
+    windows.mainWindow.show();
+    auto* list = control<QComboBox>(windows.mainWindow, "joystickList");
+    attach();
+    const std::string first = node_;
+    attach();
+    const std::string second = node_;
+    ASSERT_TRUE(test::runUntil([&] { return list->count() == 2; }));
+    JoystickAssignmentDialog& d = windows.joystickAssignmentDialog();
+    pads_.key(first, code(1), 1);
+    ASSERT_TRUE(test::runUntil([&] { return red(d) == QStringList{"1"}; }));
+
+    pads_.unplug(first);
+    ASSERT_TRUE(test::runUntil([&] { return list->count() == 1; }));
+    pads_.key(second, code(2), 1);
+    EXPECT_TRUE(test::runUntil([&] { return red(d) == QStringList{"2"}; }))
+        << red(d).join(", ").toStdString();
+    EXPECT_FALSE(notConnectedShown(d));
+
+    pads_.unplug(second);
+    EXPECT_TRUE(test::runUntil([&] { return notConnectedShown(d); }));
+    EXPECT_EQ(red(d), QStringList());
 }
 
 // A game controller's buttons by name beside their numbers; rows beyond its 11 buttons

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <filesystem>
 
+#include "JoystickAssignments.h"
 #include "KeyAssignments.h"
 #include "QtTestSupport.h"
 #include "TempFolder.h"
@@ -185,6 +186,46 @@ TEST(KeyAssignmentDialog, SaysWhenItsKeysWouldLeaveThePadBehind) {
     EXPECT_TRUE(line->isVisible()) << "Cancel is not the pad's button 2";
     test::expectCaptures(d, {{"cancelKeyField", Qt::Key_Escape, Qt::NoModifier, "Escape"}});
     EXPECT_FALSE(line->isVisible());
+}
+
+// Its button gives the pad the dialog's keys: Apply writes them to the pad's section too,
+// in the same save; the pad's other keys stay.
+TEST(KeyAssignmentDialog, MakeThePadSendTheseKeysIsWrittenByApply) {
+    TempFolder t;
+    const std::string before =
+        "[ZumFE]\r\nUpKey=38\r\nDownKey=40\r\nLeftKey=37\r\nRightKey=39\r\nSelectKey=13\r\n"
+        "CancelKey=27\r\n[ZumJoy]\r\nUpKey=38\r\nDownKey=40\r\nLeftKey=37\r\nRightKey=39\r\n"
+        "Button1=13\r\nButton2=27\r\nButton3=88\r\nQuitKey=81\r\n";
+    t.write("ZumTV.ini", before);
+    KeyAssignmentDialog d(t.path);
+    d.show();
+    auto* button = control<QPushButton>(d, "useFrontEndKeysButton");
+    EXPECT_FALSE(button->isVisible()) << "the pad sends the front end's keys";
+    test::expectCaptures(d, {{"upKeyField", Qt::Key_I, Qt::NoModifier, "I"},
+                             {"selectKeyField", Qt::Key_Space, Qt::NoModifier, "Space"}});
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(control<QLabel>(d, "padStepLine")->isVisible());
+    EXPECT_TRUE(control<QLabel>(d, "notAppliedLine")->isVisible());
+    EXPECT_EQ(t.read("ZumTV.ini"), before) << "written by Apply only";
+
+    QTest::mouseClick(control<QPushButton>(d, "applyKeysButton"), Qt::LeftButton);
+    const SettingsFile file(t.path, kKeyDialogSettingsName);
+    EXPECT_EQ(readKeyAssignments(file).up, 73);
+    const JoystickMapping pad = readJoystickAssignments(file);
+    EXPECT_EQ(pad.up, 73);
+    EXPECT_EQ(pad.down, 40);
+    EXPECT_EQ(pad.buttons[0], 32) << "Select on button 1";
+    EXPECT_EQ(pad.buttons[1], 27) << "Cancel on button 2";
+    EXPECT_EQ(pad.buttons[2], 88) << "not the dialog's to change";
+    EXPECT_EQ(pad.quitKey, 81);
+    EXPECT_FALSE(control<QLabel>(d, "notAppliedLine")->isVisible());
+
+    // The next Apply leaves the pad alone again.
+    test::expectCaptures(d, {{"downKeyField", Qt::Key_K, Qt::NoModifier, "K"}});
+    QTest::mouseClick(control<QPushButton>(d, "applyKeysButton"), Qt::LeftButton);
+    EXPECT_EQ(readJoystickAssignments(file).down, 40);
+    EXPECT_TRUE(button->isVisible());
 }
 
 // Two actions on one key: the dialog says so beside the fields, and Apply writes what the

@@ -416,6 +416,26 @@ TEST(MenuEditorLoad, MenusThatDeclareMoreItemsThanTheFileHolds) {
     EXPECT_TRUE(sound.overstatedMenus().empty());
 }
 
+// A count past the editor's cap: kept, it is written as the cap, and the question says so
+// for that menu only.
+TEST(MenuEditorLoad, TheTrimQuestionSaysWhereAKeptCountStopsAtTheCap) {
+    const struct {
+        std::int32_t declared;
+        bool saysCap;
+    } cases[] = {{2147483647, true}, {kMaxMenuItems + 1, true}, {kMaxMenuItems, false}, {5, false}};
+    for (const auto& c : cases) {
+        const std::string text = overstatedMenusText({{"Main", c.declared, 1}});
+        EXPECT_EQ(text.find("[Main]: NumItems=" + std::to_string(c.declared) +
+                            ", 1 item in the file; kept, the count stops at 100,000") !=
+                      std::string::npos,
+                  c.saysCap)
+            << text;
+        EXPECT_EQ(text.find("100,000") != std::string::npos, c.saysCap) << text;
+    }
+    const std::string two = overstatedMenusText({{"Main", 2147483647, 1}, {"Games", 9, 2}});
+    EXPECT_NE(two.find("[Games]: NumItems=9, 2 items in the file\n"), std::string::npos) << two;
+}
+
 // What the window asks about: edits not saved, and a file changed by another program.
 TEST(MenuEditorLoad, UnsavedEditsAndChangesOnDisk) {
     TempFolder cabinet;

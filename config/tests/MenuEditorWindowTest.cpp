@@ -746,6 +746,24 @@ TEST(MenuEditorWindow, MenusThatDeclareMoreItemsThanTheFileHoldsAreOfferedATrim)
     }
 }
 
+// The largest count a file can hold, kept: the question said the count stops at 100,000,
+// and Save writes that.
+TEST(MenuEditorWindow, AKeptCountPastTheCapIsSaidAndSavedAsTheCap) {
+    Editor e;
+    e.window->close();
+    e.cabinet.write("Menu.ini", "[Main]\nNumItems=2147483647\nItem1Name=Only\nItem1Type=QUIT\n");
+    e.trimAnswer = false;
+    e.window->show();
+    ASSERT_EQ(e.trimQuestions.size(), 1u);
+    EXPECT_TRUE(e.trimQuestions[0].contains(
+        QStringLiteral("[Main]: NumItems=2147483647, 1 item in the file; kept, the count stops "
+                       "at 100,000")))
+        << e.trimQuestions[0].toStdString();
+    e.trigger("saveAction");
+    const std::string saved = e.cabinet.read("Menu.ini");
+    EXPECT_NE(saved.find("NumItems=100000\r\n"), std::string::npos) << saved.substr(0, 80);
+}
+
 // Menu.ini that is no regular file: the editor says so when it opens.
 TEST(MenuEditorWindow, AMenuFileThatCannotBeReadIsToldAtTheOpening) {
     Editor e;

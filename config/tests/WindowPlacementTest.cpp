@@ -1,6 +1,9 @@
 // Where a ZumConf window goes when shown: beside the main window where there is room, else
-// over it, and always fully on the screen.
+// over it, over no open tool window where the screen has room, and always fully on the
+// screen.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "WindowPlacement.h"
 
@@ -39,6 +42,55 @@ TEST(WindowPlacement, FirstShownBesideTheMainWindowElseOverIt) {
         if (c.frame.height <= screen.height) {
             EXPECT_TRUE(fitsOn({p.x, p.y, c.frame.width, c.frame.height}, screen)) << c.what;
         }
+    }
+}
+
+// A tool window shown while others are open: the topmost, then leftmost free place; over
+// the main window only where no place is free of tool windows.
+TEST(WindowPlacement, FirstShownOverNoOpenToolWindow) {
+    struct Case {
+        const char* what;
+        ScreenRect screen;
+        ScreenRect frame;
+        ScreenRect anchor;
+        std::vector<ScreenRect> open;
+        ScreenPoint expected;
+    };
+    const ScreenRect fullHd{0, 0, 1920, 1080};
+    const ScreenRect centred1080{817, 395, 287, 290};
+    const ScreenRect centred720{497, 215, 287, 290};
+    const Case cases[] = {
+        {"nothing open, the main window in the middle: the top left corner",
+         fullHd,
+         {0, 0, 356, 383},
+         centred1080,
+         {},
+         {0, 0}},
+        {"the main window at the top left: beside it",
+         kSmallestScreen,
+         {0, 0, 356, 383},
+         {0, 0, 287, 290},
+         {},
+         {295, 0}},
+        {"the menu editor after the key dialog: beside the main window, not over the dialog",
+         fullHd,
+         {0, 0, 499, 423},
+         centred1080,
+         {{0, 0, 356, 383}},
+         {1112, 0}},
+        {"no place free of both: over the main window, the least of it, never the editor",
+         kSmallestScreen,
+         {0, 0, 710, 501},
+         centred720,
+         {{0, 0, 499, 423}},
+         {570, 0}},
+    };
+    for (const Case& c : cases) {
+        const ScreenPoint p = placeAmongOpen(c.frame, c.anchor, c.open, c.screen);
+        EXPECT_EQ(p, c.expected) << c.what << ": " << p.x << "," << p.y;
+        const ScreenRect placed{p.x, p.y, c.frame.width, c.frame.height};
+        EXPECT_TRUE(fitsOn(placed, c.screen)) << c.what;
+        for (const ScreenRect& r : c.open) EXPECT_EQ(overlapArea(placed, r), 0) << c.what;
     }
 }
 
