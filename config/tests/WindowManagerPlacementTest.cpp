@@ -89,7 +89,3 @@ TEST(ZumConfUnderAWindowManager, ToolWindowsLieOnTheScreenAndCoverNoOther) {
 
 }  // namespace
 }  // namespace zum
-
-int main(int argc, char** argv) {
-    return zum::test::runQtTests(argc, argv, "xcb");
-}
