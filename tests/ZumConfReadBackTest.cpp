@@ -54,8 +54,9 @@ TEST(ZumConf, ThreeAppliesOnTheDefaultCabinetAreWhatZumFEAndZumJoyRead) {
     QTest::keyClick(control<QLineEdit>(joystick, "button9KeyField"), Qt::Key_Q);       // button 9
     control<QCheckBox>(joystick, "quitSequenceBox")->setChecked(true);
     QTest::keyClick(control<QLineEdit>(joystick, "quitKeyField"), Qt::Key_F4);
-    control<QCheckBox>(joystick, "button6QuitBox")->setChecked(true);  // button 6
-    control<QCheckBox>(joystick, "button7QuitBox")->setChecked(true);  // button 7
+    control<QCheckBox>(joystick, "button6QuitBox")->setChecked(true);   // button 6
+    control<QCheckBox>(joystick, "button7QuitBox")->setChecked(true);   // button 7
+    control<QCheckBox>(joystick, "button8QuitBox")->setChecked(false);  // the cabinet's own
     QTest::mouseClick(control<QPushButton>(joystick, "applyJoystickButton"), Qt::LeftButton);
 
     // ZumFE's start-up reads the front-end section (it enters the cabinet folder).
