@@ -16,6 +16,7 @@
 #include "SuiteFiles.h"
 #include "TempFolder.h"
 #include "WaitUntil.h"
+#include "WindowOfProcess.h"
 #include "sdl_joystick.h"
 #include "xkb_keyboard_layout.h"
 #include "xtest_injector.h"
@@ -62,37 +63,12 @@ ChildProcess startIn(const fs::path& folder, const fs::path& program,
     return ChildProcess(std::move(start));
 }
 
-// The mapped top-level window of a process, by the _NET_WM_PID that SDL sets.
-Window windowOf(Display* d, pid_t pid) {
-    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
-    Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
-        Atom type;
-        int format;
-        unsigned long items, after;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                               &items, &after, &data) == Success &&
-            data && items == 1 &&
-            static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid)
-            found = children[i];
-        if (data) XFree(data);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
 // The program's window once it shows one; 0 when the program ends first or shows none.
 Window windowWhenShown(Display* d, ChildProcess& program) {
     Window w = 0;
     zum::test::waitUntil(
         [&] {
-            w = windowOf(d, program.pid());
+            w = zum::test::windowOfProcess(d, program.pid());
             return w != 0 || !program.running();
         },
         20s, [] { std::this_thread::sleep_for(50ms); });

@@ -20,6 +20,7 @@
 #include "FakeFrontEnd.h"
 #include "PrivateBus.h"
 #include "TempFolder.h"
+#include "WindowOfProcess.h"
 #include "XTestWindow.h"
 
 namespace zum {
@@ -79,31 +80,6 @@ class ZumJoyRun {
     std::string errors_;
 };
 
-// Whether the process shows a window (by the _NET_WM_PID that Qt sets): with no tray on
-// the test's server, ZumJoy shows its window once its pad is open and its loop runs.
-bool showsWindow(Display* d, pid_t pid) {
-    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
-    Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    bool found = false;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return false;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
-        Atom type;
-        int format;
-        unsigned long items, after;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                               &items, &after, &data) == Success &&
-            data && items == 1)
-            found = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
-        if (data) XFree(data);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
 class ZumJoyQuit : public ::testing::Test {
   protected:
     void start(const std::string& busAddress) {
@@ -111,7 +87,9 @@ class ZumJoyQuit : public ::testing::Test {
         pad_ = pads_.plug(test::xbox360Pad(), 0);
         ASSERT_TRUE(window_.ok());
         zumJoy_.emplace(folder_.path.string(), busAddress);
-        while (!showsWindow(window_.display(), zumJoy_->pid())) {
+        // With no tray on the test's server, ZumJoy shows its window once its pad is open and its
+        // loop runs.
+        while (!test::windowOfProcess(window_.display(), zumJoy_->pid())) {
             ASSERT_TRUE(zumJoy_->running()) << zumJoy_->errors();
             std::this_thread::sleep_for(20ms);
         }

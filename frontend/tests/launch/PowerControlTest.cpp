@@ -13,9 +13,9 @@
 #include <mutex>
 #include <thread>
 
-#include "ChildProcess.h"
 #include "LaunchFakes.h"
 #include "LaunchTestSupport.h"
+#include "PrivateBus.h"
 
 namespace zum {
 namespace {
@@ -24,6 +24,7 @@ using launchtest::TempFolder;
 namespace fs = std::filesystem;
 
 using test::FakePower;
+using test::PrivateBus;
 
 TEST(PowerRequest, FlagsChooseTheRequest) {
     const std::vector<std::pair<unsigned, std::string>> cases = {
@@ -89,33 +90,6 @@ TEST(SdBusPowerControl, AnUnreachableBusIsReported) {
     EXPECT_EQ(powerError(*refused, kShutdownFlags),
               "System Error.  Code: 111.\nConnection refused");
 }
-
-// A private message bus run by dbus-daemon for one test.
-class PrivateBus {
-  public:
-    explicit PrivateBus(const fs::path& folder)
-        : address_("unix:path=" + (folder / "bus").string()), daemon_(daemonStart(address_)) {
-        // The daemon prints its address once it listens.
-        ready_ = daemon_.started() && !daemon_.readLine().empty();
-    }
-    bool ready() const { return ready_; }
-    const std::string& address() const { return address_; }
-
-  private:
-    static test::ChildProcess::Start daemonStart(const std::string& address) {
-        test::ChildProcess::Start start;
-        start.argv = {"dbus-daemon",          "--session",        "--nofork", "--nopidfile",
-                      "--address=" + address, "--print-address=1"};
-        start.output = test::ChildProcess::Output::Capture;
-        // Its complaints about fd limits are no concern of these tests.
-        start.errors = test::ChildProcess::Output::Discard;
-        return start;
-    }
-
-    std::string address_;
-    test::ChildProcess daemon_;
-    bool ready_ = false;
-};
 
 // Plays org.freedesktop.login1 on the bus and records the calls it gets.
 class FakeLogind {
