@@ -141,6 +141,15 @@ class X11ProgramWindowWatch : public ProgramWindowWatch {
     }
 
     void handleEvents(const std::vector<int>& programProcesses) override {
+        // The sync that ends the quiet errors may read events off the connection; left in
+        // the queue, they would not wake the wait's poll, so they are handled here.
+        do {
+            handleQueuedAndPending(programProcesses);
+        } while (XEventsQueued(x_.display(), QueuedAlready) > 0);
+    }
+
+  private:
+    void handleQueuedAndPending(const std::vector<int>& programProcesses) {
         QuietErrors quiet(x_.display());
         while (XPending(x_.display()) > 0) {
             XEvent event;
@@ -160,7 +169,6 @@ class X11ProgramWindowWatch : public ProgramWindowWatch {
         }
     }
 
-  private:
     Connection x_;
     FocusHandover handover_;
     std::shared_ptr<HandedOver> handedOver_;
