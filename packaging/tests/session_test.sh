@@ -184,9 +184,12 @@ program_window() {
   program=$(xdotool search --name '^session window$' 2>/dev/null | head -n 1 || true)
   [ -n "$program" ]
 }
-program_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$program" ]; }
+# Both look the window up again: SDL may make a program's window anew (for its renderer)
+# just after the first one was found.
+program_focused() { program_window && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$program" ]; }
 program_covers_screen() {
   local geometry
+  program_window || return 1
   geometry=$(xdotool getwindowgeometry "$program" 2>/dev/null) || return 1
   grep -q "Position: 0,0 " <<<"$geometry" && grep -q "Geometry: $screen_size\$" <<<"$geometry"
 }
